@@ -1,0 +1,175 @@
+#include "core/formulas.h"
+
+#include <cmath>
+
+// Every step is one rounded 64-bit operation in the written order and grouping; this file is
+// compiled without contraction into fused multiply-adds so that no two steps merge.
+//
+// The IEEE conditions are derived from each step's operands and result rather than read from
+// the floating-point environment: the optimiser may reorder, fold or hoist arithmetic across
+// fetestexcept(), but it cannot change the values, so these checks hold at every level.
+
+namespace tirval {
+namespace {
+
+constexpr double circleConstant = 3.14156;
+constexpr double circularScale = 4000000.0;
+constexpr double flatScale = 1000000.0;
+constexpr double squareExponent = 2.0;
+
+constexpr unsigned invalid = static_cast<unsigned>(FpCondition::InvalidOperation);
+constexpr unsigned divByZero = static_cast<unsigned>(FpCondition::DivisionByZero);
+constexpr unsigned overflow = static_cast<unsigned>(FpCondition::Overflow);
+
+// One evaluation: the arithmetic steps with the conditions they raise, accumulated.
+class Evaluation {
+public:
+    double mul(double a, double b) {
+        const double r = a * b;
+        classify(a, b, r);
+        return r;
+    }
+    double sub(double a, double b) {
+        const double r = a - b;
+        classify(a, b, r);
+        return r;
+    }
+    double add(double a, double b) {
+        const double r = a + b;
+        classify(a, b, r);
+        return r;
+    }
+    double div(double a, double b) {
+        const double r = a / b;
+        if (std::isnan(r)) {
+            if (!std::isnan(a) && !std::isnan(b)) {
+                raised_ |= invalid;  // 0 ÷ 0 or ∞ ÷ ∞
+            }
+        } else if (std::isinf(r) && std::isfinite(a)) {
+            raised_ |= (b == 0.0) ? divByZero : overflow;
+        }
+        return r;
+    }
+    // The power function for this exponent. A correctly rounded power with exponent 2 is exactly
+    // the rounded product x × x, which is what this returns; any other exponent is not used.
+    double power(double x, double exponent) {
+        static_assert(squareExponent == 2.0);
+        (void)exponent;
+        return mul(x, x);
+    }
+    float toSingle(double q) {
+        const auto r = static_cast<float>(q);
+        if (std::isinf(r) && std::isfinite(q)) {
+            raised_ |= overflow;
+        }
+        return r;
+    }
+    // The fault test: true when any of the three conditions has been raised so far.
+    [[nodiscard]] bool faulted() const { return raised_ != 0; }
+    [[nodiscard]] FormulaResult fault() const { return FormulaResult::failure(ArithmeticFault(raised_)); }
+
+private:
+    // Shared by ×, + and −: NaN out of non-NaN operands is invalid (0 × ∞, ∞ − ∞); an infinity out
+    // of finite operands is an overflow.
+    void classify(double a, double b, double r) {
+        if (std::isnan(r)) {
+            if (!std::isnan(a) && !std::isnan(b)) {
+                raised_ |= invalid;
+            }
+        } else if (std::isinf(r) && std::isfinite(a) && std::isfinite(b)) {
+            raised_ |= overflow;
+        }
+    }
+
+    unsigned raised_ = 0;
+};
+
+}  // namespace
+
+FormulaResult weightOfBar(float rho, double L, double D) {
+    Evaluation e;
+    const double k = e.mul(static_cast<double>(rho), circleConstant);
+    const double x = e.mul(L, k);
+    if (e.faulted()) return e.fault();
+    const double y = e.mul(D, x);
+    if (e.faulted()) return e.fault();
+    const double z = e.mul(D, y);
+    const double q = e.div(z, circularScale);
+    const float result = e.toSingle(q);
+    if (e.faulted()) return e.fault();
+    return FormulaResult::success(result);
+}
+
+FormulaResult weightOfSheet(float rho, double L, double t, double w) {
+    Evaluation e;
+    const double x = e.mul(L, static_cast<double>(rho));
+    if (e.faulted()) return e.fault();
+    const double y = e.mul(t, x);
+    if (e.faulted()) return e.fault();
+    const double z = e.mul(w, y);
+    const double q = e.div(z, flatScale);
+    const float result = e.toSingle(q);
+    if (e.faulted()) return e.fault();
+    return FormulaResult::success(result);
+}
+
+FormulaResult weightOfTube(float rho, double L, double D, double s) {
+    Evaluation e;
+    const double p = e.power(D, squareExponent);
+    const double d = e.sub(D, e.add(s, s));
+    if (e.faulted()) return e.fault();
+    const double a = e.sub(p, e.power(d, squareExponent));
+    if (e.faulted()) return e.fault();
+    const double k = e.mul(static_cast<double>(rho), circleConstant);
+    const double x = e.mul(L, k);
+    const double z = e.mul(x, a);
+    const double q = e.div(z, circularScale);
+    const float result = e.toSingle(q);
+    if (e.faulted()) return e.fault();
+    return FormulaResult::success(result);
+}
+
+FormulaResult lengthOfBar(float rho, double M, double D) {
+    Evaluation e;
+    const double n = e.mul(M, circularScale);
+    if (e.faulted()) return e.fault();
+    const double k = e.mul(static_cast<double>(rho), circleConstant);
+    const double b = e.mul(D, k);
+    if (e.faulted()) return e.fault();
+    const double c = e.mul(D, b);
+    const double q = e.div(n, c);
+    const float result = e.toSingle(q);
+    if (e.faulted()) return e.fault();
+    return FormulaResult::success(result);
+}
+
+FormulaResult lengthOfSheet(float rho, double M, double t, double w) {
+    Evaluation e;
+    const double n = e.mul(M, flatScale);
+    if (e.faulted()) return e.fault();
+    const double b = e.mul(t, static_cast<double>(rho));
+    if (e.faulted()) return e.fault();
+    const double c = e.mul(w, b);
+    const double q = e.div(n, c);
+    const float result = e.toSingle(q);
+    if (e.faulted()) return e.fault();
+    return FormulaResult::success(result);
+}
+
+FormulaResult lengthOfTube(float rho, double M, double D, double s) {
+    Evaluation e;
+    const double n = e.mul(M, circularScale);
+    if (e.faulted()) return e.fault();
+    const double p = e.power(D, squareExponent);
+    const double d = e.sub(D, e.add(s, s));
+    if (e.faulted()) return e.fault();
+    const double a = e.sub(p, e.power(d, squareExponent));
+    const double k = e.mul(static_cast<double>(rho), circleConstant);
+    const double c = e.mul(a, k);
+    const double q = e.div(n, c);
+    const float result = e.toSingle(q);
+    if (e.faulted()) return e.fault();
+    return FormulaResult::success(result);
+}
+
+}  // namespace tirval

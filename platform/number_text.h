@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tirval {
+
+// Why a text is not a number.
+enum class TextError {
+    None,
+    Empty,       // nothing but spaces
+    Malformed,   // letters, a second separator, "inf", hexadecimal and other non-numbers
+    OutOfRange,  // a magnitude beyond the largest 64-bit value
+};
+
+struct TextNumber {
+    double value = 0.0;
+    TextError error = TextError::None;
+    [[nodiscard]] bool ok() const { return error == TextError::None; }
+};
+
+// Reads a decimal number as a Russian user types it: spaces around, an optional sign, a comma
+// or a point as the decimal separator, an optional exponent ("1,5e3"). The value is the nearest
+// 64-bit number; a value too small to represent becomes zero of its sign. Linear in the length.
+TextNumber textToNumber(std::string_view text);
+
+// The shortest text that reads back as exactly this 32-bit value, with a decimal comma.
+// Magnitudes from 1E-5 up to but excluding 1E+15 are written in plain digits, others as
+// mantissa and exponent ("1,5E+20"); zero is "0" and negative zero "-0".
+std::string numberToText(float value);
+
+}  // namespace tirval

@@ -1,0 +1,159 @@
+#include "platform/number_text.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <string>
+
+namespace tirval {
+namespace {
+
+TEST(TextToNumber, AcceptsWhatAUserTypes) {
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {"1000", 1000.0},
+        {"12,5", 12.5},
+        {"12.5", 12.5},
+        {"  7 ", 7.0},
+        {"\t3\t", 3.0},
+        {"\xC2\xA0" "4,25\xC2\xA0", 4.25},
+        {"-0,5", -0.5},
+        {"+2", 2.0},
+        {",5", 0.5},
+        {"5,", 5.0},
+        {"1,5e3", 1500.0},
+        {"2E-3", 0.002},
+        {"1e+2", 100.0},
+        {"007", 7.0},
+        {"0", 0.0},
+        {"0,1", 0.1},
+        {"10,84", 10.84},
+        {"1,7976931348623157e308", std::numeric_limits<double>::max()},
+        {"4,9e-324", std::numeric_limits<double>::denorm_min()},
+        {"1e-400", 0.0},
+        // Halfway between two doubles, decided by the last digit: correctly rounded.
+        {"9007199254740993", 9007199254740992.0},
+        {"9007199254740993,0000000001", 9007199254740994.0},
+    };
+    for (const Case& c : cases) {
+        const TextNumber n = textToNumber(c.text);
+        ASSERT_TRUE(n.ok()) << '"' << c.text << '"';
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(n.value), std::bit_cast<std::uint64_t>(c.value))
+            << '"' << c.text << "\" gave " << n.value;
+    }
+    EXPECT_TRUE(std::signbit(textToNumber("-0").value));
+    EXPECT_TRUE(std::signbit(textToNumber("-1e-400").value));
+}
+
+TEST(TextToNumber, RejectsWhatIsNotANumber) {
+    struct Case {
+        const char* text;
+        TextError error;
+    };
+    const Case cases[] = {
+        {"", TextError::Empty},
+        {"   ", TextError::Empty},
+        {"abc", TextError::Malformed},
+        {"12a", TextError::Malformed},
+        {"1 000", TextError::Malformed},
+        {"1,2,3", TextError::Malformed},
+        {"1,2.3", TextError::Malformed},
+        {",", TextError::Malformed},
+        {"-", TextError::Malformed},
+        {"+-1", TextError::Malformed},
+        {"e5", TextError::Malformed},
+        {"1e", TextError::Malformed},
+        {"1e+", TextError::Malformed},
+        {"1e2,5", TextError::Malformed},
+        {"inf", TextError::Malformed},
+        {"-Infinity", TextError::Malformed},
+        {"nan", TextError::Malformed},
+        {"NaN", TextError::Malformed},
+        {"0x1p3", TextError::Malformed},
+        {"0x10", TextError::Malformed},
+        {"١٢", TextError::Malformed},
+        {"1\n", TextError::Malformed},
+        {"1e400", TextError::OutOfRange},
+        {"-1e400", TextError::OutOfRange},
+        {"1,8e308", TextError::OutOfRange},
+        {"1e99999999999999999999", TextError::OutOfRange},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(textToNumber(c.text).error, c.error) << '"' << c.text << '"';
+    }
+}
+
+TEST(TextToNumber, ReadsMillionCharacterTexts) {
+    const std::string zeros(1'000'000, '0');
+    EXPECT_EQ(textToNumber(zeros + "1").value, 1.0);
+    EXPECT_EQ(textToNumber("0," + zeros + "1e1000000").value, 0.1);
+    EXPECT_EQ(textToNumber("1" + zeros).error, TextError::OutOfRange);
+    EXPECT_EQ(textToNumber(std::string(1'000'000, ' ')).error, TextError::Empty);
+    EXPECT_EQ(textToNumber(std::string(1'000'000, '9') + "x").error, TextError::Malformed);
+    EXPECT_EQ(textToNumber(std::string(1'000'000, ',')).error, TextError::Malformed);
+}
+
+TEST(NumberToText, WritesTheShortestTextWithADecimalComma) {
+    struct Case {
+        float value;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.700567901F, "0,7005679"},
+        {1427.41345F, "1427,4135"},
+        {2000.0F, "2000"},
+        {10.8400002F, "10,84"},
+        {-0.672545195F, "-0,6725452"},
+        {0.0F, "0"},
+        {-0.0F, "-0"},
+        {1.0F, "1"},
+        {0.1F, "0,1"},
+        {1e-5F, "0,00001"},
+        {9.999999e-6F, "9,999999E-6"},
+        {123456789012345.0F, "123456790000000"},
+        {1e15F, "1E+15"},
+        {7.00567896e34F, "7,005679E+34"},
+        {std::numeric_limits<float>::max(), "3,4028235E+38"},
+        {-std::numeric_limits<float>::min(), "-1,1754944E-38"},
+        {std::numeric_limits<float>::denorm_min(), "1E-45"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(numberToText(c.value), c.text);
+    }
+}
+
+void expectRoundTrip(float f) {
+    const std::string text = numberToText(f);
+    const TextNumber back = textToNumber(text);
+    ASSERT_TRUE(back.ok()) << text;
+    ASSERT_EQ(std::bit_cast<std::uint32_t>(static_cast<float>(back.value)),
+              std::bit_cast<std::uint32_t>(f))
+        << text;
+    ASSERT_LE(text.size(), 16U) << text;
+}
+
+TEST(NumberToText, ReadsBackAsTheSame32BitValue) {
+    // Every exponent, both signs, the subnormals and the largest finite values.
+    for (std::uint32_t sign = 0; sign < 2; ++sign) {
+        for (std::uint32_t exponent = 0; exponent < 255; ++exponent) {
+            for (std::uint32_t mantissa : {0U, 1U, 2U, 0x400000U, 0x7FFFFEU, 0x7FFFFFU, 0x123457U}) {
+                expectRoundTrip(std::bit_cast<float>((sign << 31) | (exponent << 23) | mantissa));
+            }
+        }
+    }
+    std::mt19937 rng(42);
+    for (int i = 0; i < 1'000'000; ++i) {
+        const float f = std::bit_cast<float>(static_cast<std::uint32_t>(rng()));
+        if (std::isfinite(f)) expectRoundTrip(f);
+    }
+}
+
+}  // namespace
+}  // namespace tirval

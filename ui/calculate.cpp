@@ -1,0 +1,168 @@
+#include "ui/calculate.h"
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+#include "core/metal_grades.h"
+
+namespace tirval {
+namespace {
+
+// Leaves the press at the first failure; caught once, in calculate().
+struct Abort {
+    HandlerFailure failure;
+};
+
+[[noreturn]] void abortOnControl(std::string_view name, Status status) {
+    HandlerFailure f;
+    f.kind = HandlerFailure::Kind::Control;
+    f.control = std::string(name);
+    f.status = status;
+    throw Abort{f};
+}
+
+bool isSelected(Controls& w, std::string_view name) {
+    std::int16_t value = 0;
+    if (const Status st = w.optionValue(name, value); st < 0) {
+        abortOnControl(name, st);
+    }
+    return value == optionSelected;
+}
+
+std::string readText(Controls& w, std::string_view name) {
+    std::string out;
+    if (const Status st = w.text(name, out); st < 0) {
+        abortOnControl(name, st);
+    }
+    return out;
+}
+
+using Formula = FormulaResult (*)(float rho, double a, double b, double c);
+
+// One branch: which boxes it reads, in read order; the order in which those texts are converted
+// (indices into the reads); which converted value feeds each formula argument.
+struct Branch {
+    std::array<std::string_view, 4> reads;
+    std::size_t readCount;
+    std::array<std::size_t, 4> conversions;
+    std::array<std::size_t, 3> args;
+    Formula formula;
+};
+
+FormulaResult barWeight(float r, double L, double D, double /*unused*/) { return weightOfBar(r, L, D); }
+FormulaResult barLength(float r, double M, double D, double /*unused*/) { return lengthOfBar(r, M, D); }
+
+// Boxes are read and converted in this order so that the first failure met is the one the
+// formula would meet first; T2 is read and converted twice for the two uses of the diameter.
+constexpr Branch weightBar{{"T1", "T2", "T2"}, 3, {0, 1, 2}, {0, 1, 1}, barWeight};
+constexpr Branch weightSheet{{"T1", "T2", "T3"}, 3, {0, 1, 2}, {0, 1, 2}, weightOfSheet};
+constexpr Branch weightTube{{"T1", "T2", "T2", "T3"}, 4, {1, 2, 3, 0}, {0, 1, 3}, weightOfTube};
+constexpr Branch lengthBar{{"T2", "T2", "T1"}, 3, {2, 0, 1}, {2, 0, 0}, barLength};
+constexpr Branch lengthSheet{{"T2", "T3", "T1"}, 3, {2, 0, 1}, {2, 0, 1}, lengthOfSheet};
+constexpr Branch lengthTube{{"T2", "T2", "T3", "T1"}, 4, {3, 0, 1, 2}, {3, 0, 2}, lengthOfTube};
+
+const Branch& branchFor(CalcMode mode, ProfileShape shape) {
+    static constexpr std::array<const Branch*, 6> table{&weightBar,  &weightSheet, &weightTube,
+                                                        &lengthBar,  &lengthSheet, &lengthTube};
+    return *table[static_cast<std::size_t>(mode) * 3 + static_cast<std::size_t>(shape)];
+}
+
+// Which input made the divisor of a length formula zero (args in formula order).
+HandlerFailure::ZeroCause zeroCause(ProfileShape shape, float rho, double a, double b) {
+    using Z = HandlerFailure::ZeroCause;
+    if (rho == 0.0F) return Z::Density;
+    switch (shape) {
+        case ProfileShape::Bar:
+            return a == 0.0 ? Z::Diameter : Z::None;
+        case ProfileShape::Sheet:
+            if (a == 0.0) return Z::Thickness;
+            return b == 0.0 ? Z::Width : Z::None;
+        case ProfileShape::Tube:
+            if (b == 0.0) return Z::Wall;
+            return a == b ? Z::WallEqualsDiameter : Z::None;
+    }
+    return Z::None;
+}
+
+std::string_view boxOfCause(HandlerFailure::ZeroCause cause) {
+    using Z = HandlerFailure::ZeroCause;
+    switch (cause) {
+        case Z::Diameter:
+        case Z::Thickness: return "T2";
+        case Z::Width:
+        case Z::Wall:
+        case Z::WallEqualsDiameter: return "T3";
+        case Z::None:
+        case Z::Density: break;
+    }
+    return {};
+}
+
+void runBranch(Controls& w, CalcMode mode, ProfileShape shape, float rho) {
+    const Branch& b = branchFor(mode, shape);
+    std::array<std::string, 4> texts;
+    for (std::size_t i = 0; i < b.readCount; ++i) {
+        texts[i] = readText(w, b.reads[i]);
+    }
+    std::array<double, 4> values{};
+    for (std::size_t k = 0; k < b.readCount; ++k) {
+        const std::size_t i = b.conversions[k];
+        const TextNumber n = textToNumber(texts[i]);
+        if (!n.ok()) {
+            HandlerFailure f;
+            f.kind = HandlerFailure::Kind::Text;
+            f.mode = mode;
+            f.shape = shape;
+            f.control = std::string(b.reads[i]);
+            f.textError = n.error;
+            throw Abort{f};
+        }
+        values[i] = n.value;
+    }
+    const double a0 = values[b.args[0]];
+    const double a1 = values[b.args[1]];
+    const double a2 = values[b.args[2]];
+    const FormulaResult r = b.formula(rho, a0, a1, a2);
+    if (!r.ok()) {
+        HandlerFailure f;
+        f.kind = HandlerFailure::Kind::Arithmetic;
+        f.mode = mode;
+        f.shape = shape;
+        f.fault = r.fault();
+        if (mode == CalcMode::Length && !r.fault().has(FpCondition::Overflow)) {
+            f.cause = zeroCause(shape, rho, a1, a2);
+            f.control = std::string(boxOfCause(f.cause));
+        }
+        throw Abort{f};
+    }
+    if (const Status st = w.putText("T4", numberToText(r.value())); st < 0) {
+        abortOnControl("T4", st);
+    }
+}
+
+void runBlock(Controls& w, CalcMode mode) {
+    const GradeCatalogue& grades = gradeCatalogue();
+    GradeFlags flags{};
+    for (std::size_t n = 0; n < gradeCount; ++n) {
+        flags[n] = isSelected(w, grades[n].controlName);
+    }
+    const float rho = selectDensity(flags);
+    if (isSelected(w, "B1")) runBranch(w, mode, ProfileShape::Bar, rho);
+    if (isSelected(w, "B2")) runBranch(w, mode, ProfileShape::Sheet, rho);
+    if (isSelected(w, "B3")) runBranch(w, mode, ProfileShape::Tube, rho);
+}
+
+}  // namespace
+
+std::optional<HandlerFailure> calculate(Controls& window) {
+    try {
+        if (isSelected(window, "O1")) runBlock(window, CalcMode::Weight);
+        if (isSelected(window, "O2")) runBlock(window, CalcMode::Length);
+    } catch (const Abort& a) {
+        return a.failure;
+    }
+    return std::nullopt;
+}
+
+}  // namespace tirval

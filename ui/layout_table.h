@@ -1,0 +1,17 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "platform/form_layout.h"
+
+namespace tirval {
+
+// The main window and its 67 controls, in the order the form builder takes them.
+const FormRecord& mainForm();
+std::span<const ControlRecord> layoutTable();
+
+// The record of the named control; null when there is none.
+const ControlRecord* findControl(std::string_view name);
+
+}  // namespace tirval
