@@ -26,7 +26,8 @@ struct ControlRecord {
     bool visible;
     bool selected;  // option buttons only
     bool wordWrap;  // labels only
-    bool borderless;  // text boxes only
+    bool tabStop;     // text boxes only: false leaves the box out of the Tab order
+    std::string_view captionOf;  // labels only: the box this label names while it is shown
     int tabIndex;  // ascending Tab order among the controls that take focus
     int stack;     // smaller lies above among overlapping siblings
 };

@@ -19,27 +19,33 @@ constexpr ControlRecord label(std::string_view name, std::string_view container,
                               int h, std::string_view caption, double pt, bool bold, Alignment a,
                               bool visible, int tab, int stack) {
     return {name, Label, container, l, t, w, h, caption, pt, bold, a,
-            SC::Standard, SC::Standard, visible, false, false, false, tab, stack};
+            SC::Standard, SC::Standard, visible, false, false, false, {}, tab, stack};
 }
 
 constexpr ControlRecord textBox(std::string_view name, int l, int t, int w, int h,
                                 std::string_view text, double pt, bool bold, bool visible,
                                 int tab, int stack) {
     return {name, TextBox, "", l, t, w, h, text, pt, bold, Left,
-            SC::Standard, SC::Standard, visible, false, false, false, tab, stack};
+            SC::Standard, SC::Standard, visible, false, false, true, {}, tab, stack};
 }
 
 constexpr ControlRecord frame(std::string_view name, int l, int t, int w, int h,
                               std::string_view caption, double pt, int tab, int stack) {
     return {name, Frame, "", l, t, w, h, caption, pt, false, Left,
-            SC::Standard, SC::Standard, shown, false, false, false, tab, stack};
+            SC::Standard, SC::Standard, shown, false, false, false, {}, tab, stack};
 }
 
 constexpr ControlRecord option(std::string_view name, std::string_view container, int l, int t,
                                int w, int h, std::string_view caption, double pt, bool selected,
                                int tab, int stack) {
     return {name, OptionButton, container, l, t, w, h, caption, pt, false, Left,
-            SC::Standard, SC::Standard, shown, selected, false, false, tab, stack};
+            SC::Standard, SC::Standard, shown, selected, false, false, {}, tab, stack};
+}
+
+// A caption label that names a box while it is shown.
+constexpr ControlRecord beside(ControlRecord label, std::string_view box) {
+    label.captionOf = box;
+    return label;
 }
 
 constexpr std::string_view instruction =
@@ -52,11 +58,11 @@ std::vector<ControlRecord> fixedControls() {
                                   shown, 59, 1);
     text1.background = SC::ButtonFace;
     text1.foreground = SC::ActiveCaption;
-    text1.borderless = true;
+    text1.tabStop = false;
 
     ControlRecord t4 = textBox("T4", 3600, 6840, 8655, 855, "", 36, true, shown, 54, 3);
     t4.background = SC::ButtonFace;
-    t4.borderless = true;
+    t4.tabStop = false;
 
     ControlRecord l0 = label("L0", "", 120, 1320, 5775, 615, instruction, 9.75, false, Left, shown,
                              56, 66);
@@ -64,7 +70,7 @@ std::vector<ControlRecord> fixedControls() {
 
     ControlRecord command1 = {"Command1", PushButton, "", 2400, 5520, 3495, 1215, "ВЫЧИСЛИТЬ",
                               24, true, Centre, SC::Standard, SC::Standard, shown, false, false,
-                              false, 55, 2};
+                              false, {}, 55, 2};
 
     return {
         // On the window, top to bottom.
@@ -76,19 +82,19 @@ std::vector<ControlRecord> fixedControls() {
         l0,
         frame("F1", 120, 2040, 5775, 735, "", 12, 1, 54),
         frame("F2", 120, 2880, 5775, 735, "ФОРМА", 9.75, 4, 50),
-        label("L4", "", 1800, 3840, 1215, 255, "ДЛИНА, мм", 9.75, false, Right, shown, 58, 64),
-        label("L3", "", 1920, 3840, 1095, 255, "ВЕС, кг", 9.75, false, Right, hidden, 57, 65),
+        beside(label("L4", "", 1800, 3840, 1215, 255, "ДЛИНА, мм", 9.75, false, Right, shown, 58, 64), "T1"),
+        beside(label("L3", "", 1920, 3840, 1095, 255, "ВЕС, кг", 9.75, false, Right, hidden, 57, 65), "T1"),
         textBox("T1", 3120, 3720, 2775, 495, "", 18, false, shown, 51, 6),
-        label("L5", "", 1560, 4440, 1455, 255, "ДИАМЕТР, мм", 9.75, false, Right, shown, 60, 63),
-        label("L6", "", 1440, 4440, 1575, 255, "ТОЛЩИНА, мм", 9.75, false, Right, hidden, 61, 62),
+        beside(label("L5", "", 1560, 4440, 1455, 255, "ДИАМЕТР, мм", 9.75, false, Right, shown, 60, 63), "T2"),
+        beside(label("L6", "", 1440, 4440, 1575, 255, "ТОЛЩИНА, мм", 9.75, false, Right, hidden, 61, 62), "T2"),
         textBox("T2", 3120, 4320, 2775, 495, "", 18, false, shown, 52, 5),
-        label("L7", "", 1680, 5040, 1335, 255, "ШИРИНА, мм", 9.75, false, Right, hidden, 62, 61),
-        label("L8", "", 720, 5040, 2295, 255, "ТОЛЩИНА СТЕНКИ, мм", 9.75, false, Right, hidden, 63,
-              60),
+        beside(label("L7", "", 1680, 5040, 1335, 255, "ШИРИНА, мм", 9.75, false, Right, hidden, 62, 61), "T3"),
+        beside(label("L8", "", 720, 5040, 2295, 255, "ТОЛЩИНА СТЕНКИ, мм", 9.75, false, Right, hidden, 63,
+              60), "T3"),
         textBox("T3", 3120, 4920, 2775, 495, "", 18, false, hidden, 53, 4),
         command1,
-        label("L9", "", 840, 7080, 2295, 495, "ВЕС, кг", 24, false, Right, shown, 64, 59),
-        label("L10", "", 600, 7080, 2655, 615, "ДЛИНА, мм", 24, false, Right, hidden, 65, 58),
+        beside(label("L9", "", 840, 7080, 2295, 495, "ВЕС, кг", 24, false, Right, shown, 64, 59), "T4"),
+        beside(label("L10", "", 600, 7080, 2655, 615, "ДЛИНА, мм", 24, false, Right, hidden, 65, 58), "T4"),
         t4,
         frame("F3", 6000, 1200, 6255, 5535, "МАРКА МЕТАЛЛА", 9.75, 8, 7),
         // Mode frame.

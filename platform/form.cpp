@@ -1,0 +1,221 @@
+#include "platform/form.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+namespace tirval {
+namespace {
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+int px(int twips) { return twips / twipsPerPixel; }
+
+QWidget* makeWidget(ControlKind kind, QWidget* parent) {
+    switch (kind) {
+        case ControlKind::Label: return new QLabel(parent);
+        case ControlKind::TextBox: return new QLineEdit(parent);
+        case ControlKind::Frame: return new QGroupBox(parent);
+        case ControlKind::OptionButton: return new QRadioButton(parent);
+        case ControlKind::PushButton: return new QPushButton(parent);
+    }
+    return new QWidget(parent);
+}
+
+Qt::Alignment alignmentOf(Alignment a) {
+    switch (a) {
+        case Alignment::Right: return Qt::AlignRight | Qt::AlignTop;
+        case Alignment::Centre: return Qt::AlignHCenter | Qt::AlignTop;
+        case Alignment::Left: break;
+    }
+    return Qt::AlignLeft | Qt::AlignTop;
+}
+
+QColor colourOf(SystemColour c, const QPalette& p, QPalette::ColorRole standard) {
+    switch (c) {
+        case SystemColour::ButtonFace: return p.color(QPalette::Window);
+        case SystemColour::ActiveCaption: return p.color(QPalette::Highlight);
+        case SystemColour::Standard: break;
+    }
+    return p.color(standard);
+}
+
+// Tab enters an option group at its selected button: only that one takes Tab focus, the others
+// are reached by the arrow keys or the mouse.
+void keepGroupEntryOnSelection(QRadioButton* button) {
+    button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+    QObject::connect(button, &QRadioButton::toggled, button, [button](bool checked) {
+        if (!checked) return;
+        for (QRadioButton* sibling : button->parentWidget()->findChildren<QRadioButton*>(
+                 QString(), Qt::FindDirectChildrenOnly)) {
+            sibling->setFocusPolicy(sibling == button ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+    });
+}
+
+}  // namespace
+
+Form::Form(const FormRecord& form, std::span<const ControlRecord> controls)
+    : window_(std::make_unique<QWidget>()) {
+    window_->setObjectName(qs(form.name));
+    window_->setWindowTitle(qs(form.title));
+    window_->resize(px(form.clientWidth), px(form.clientHeight));
+
+    // Containers first, so that every control finds its parent.
+    for (const ControlRecord& r : controls) {
+        if (r.container.empty()) create(r);
+    }
+    for (const ControlRecord& r : controls) {
+        if (!r.container.empty()) create(r);
+    }
+
+    // A box is spoken of by the caption shown beside it.
+    for (const ControlRecord& r : controls) {
+        if (!r.captionOf.empty() && r.visible) control(r.captionOf)->setAccessibleName(qs(r.caption));
+    }
+
+    // Stacking: within each container the smallest stack number is raised last, so lies on top.
+    std::vector<const ControlRecord*> byStack;
+    for (const ControlRecord& r : controls) byStack.push_back(&r);
+    std::sort(byStack.begin(), byStack.end(),
+              [](const ControlRecord* a, const ControlRecord* b) { return a->stack > b->stack; });
+    for (const ControlRecord* r : byStack) control(r->name)->raise();
+
+    // Tab order: ascending tab index over the controls that take focus.
+    std::vector<const ControlRecord*> byTab;
+    for (const ControlRecord& r : controls) {
+        if (r.kind != ControlKind::Label && r.kind != ControlKind::Frame) byTab.push_back(&r);
+    }
+    std::sort(byTab.begin(), byTab.end(), [](const ControlRecord* a, const ControlRecord* b) {
+        return a->tabIndex < b->tabIndex;
+    });
+    for (std::size_t i = 1; i < byTab.size(); ++i) {
+        QWidget::setTabOrder(control(byTab[i - 1]->name), control(byTab[i]->name));
+    }
+    for (const ControlRecord* r : byTab) {
+        QWidget* w = control(r->name);
+        if (r->visible && w->focusPolicy() & Qt::TabFocus) {
+            w->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
+}
+
+Form::~Form() = default;
+
+void Form::create(const ControlRecord& r) {
+    QWidget* parent = r.container.empty() ? window_.get() : control(r.container);
+    QWidget* w = makeWidget(r.kind, parent);
+    const QString caption = qs(r.caption);
+    w->setObjectName(qs(r.name));
+    w->setGeometry(px(r.left), px(r.top), px(r.width), px(r.height));
+
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(r.points);
+    font.setBold(r.bold);
+    w->setFont(font);
+
+    QPalette palette = w->palette();
+    switch (r.kind) {
+        case ControlKind::Label: {
+            auto* label = static_cast<QLabel*>(w);
+            label->setText(caption);
+            label->setTextFormat(Qt::PlainText);
+            label->setAlignment(alignmentOf(r.alignment));
+            label->setWordWrap(r.wordWrap);
+            break;
+        }
+        case ControlKind::TextBox: {
+            auto* box = static_cast<QLineEdit*>(w);
+            box->setMaxLength(std::numeric_limits<int>::max());
+            box->setText(caption);
+            if (!r.tabStop) box->setFocusPolicy(Qt::ClickFocus);
+            palette.setColor(QPalette::Base, colourOf(r.background, palette, QPalette::Base));
+            palette.setColor(QPalette::Text, colourOf(r.foreground, palette, QPalette::Text));
+            box->setPalette(palette);
+            break;
+        }
+        case ControlKind::Frame: static_cast<QGroupBox*>(w)->setTitle(caption); break;
+        case ControlKind::OptionButton: {
+            auto* button = static_cast<QRadioButton*>(w);
+            button->setText(caption);
+            button->setChecked(r.selected);
+            keepGroupEntryOnSelection(button);
+            break;
+        }
+        case ControlKind::PushButton: {
+            auto* button = static_cast<QPushButton*>(w);
+            button->setText(caption);
+            button->setAutoDefault(false);
+            button->setDefault(false);
+            break;
+        }
+    }
+    w->setAccessibleName(caption);
+    controls_.emplace(std::string(r.name), w);
+
+    if (!r.captionOf.empty()) captionOf_.emplace(std::string(r.name), std::string(r.captionOf));
+    if (!r.visible) w->hide();
+}
+
+QWidget* Form::control(std::string_view name) const {
+    const auto it = controls_.find(name);
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+void Form::onClick(std::string_view name, std::function<void()> handler) {
+    auto* button = qobject_cast<QAbstractButton*>(control(name));
+    if (button == nullptr) return;
+    QObject::connect(button, &QAbstractButton::clicked, button,
+                     [h = std::move(handler)](bool) { h(); });
+}
+
+Status Form::optionValue(std::string_view name, std::int16_t& value) {
+    QWidget* w = control(name);
+    if (w == nullptr) return statusNoSuchControl;
+    auto* button = qobject_cast<QRadioButton*>(w);
+    if (button == nullptr) return statusWrongKind;
+    value = button->isChecked() ? optionSelected : 0;
+    return statusOk;
+}
+
+Status Form::text(std::string_view name, std::string& out) {
+    QWidget* w = control(name);
+    if (w == nullptr) return statusNoSuchControl;
+    auto* box = qobject_cast<QLineEdit*>(w);
+    if (box == nullptr) return statusWrongKind;
+    out = box->text().toStdString();
+    return statusOk;
+}
+
+Status Form::putText(std::string_view name, std::string_view text) {
+    QWidget* w = control(name);
+    if (w == nullptr) return statusNoSuchControl;
+    auto* box = qobject_cast<QLineEdit*>(w);
+    if (box == nullptr) return statusWrongKind;
+    box->setText(qs(text));
+    return statusOk;
+}
+
+Status Form::putVisible(std::string_view name, bool visible) {
+    QWidget* w = control(name);
+    if (w == nullptr) return statusNoSuchControl;
+    if (qobject_cast<QLabel*>(w) == nullptr && qobject_cast<QLineEdit*>(w) == nullptr) {
+        return statusWrongKind;
+    }
+    w->setVisible(visible);
+    // A box is spoken of by the caption shown beside it.
+    if (const auto it = captionOf_.find(name); visible && it != captionOf_.end()) {
+        control(it->second)->setAccessibleName(static_cast<QLabel*>(w)->text());
+    }
+    return statusOk;
+}
+
+}  // namespace tirval

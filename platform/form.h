@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/controls.h"
+#include "platform/form_layout.h"
+
+class QWidget;
+
+namespace tirval {
+
+// A top-level window built from control records, whose controls the handlers reach by name.
+// Builds, stacks and orders the controls; delivers clicks to the handlers bound to them.
+class Form : public Controls {
+public:
+    Form(const FormRecord& form, std::span<const ControlRecord> controls);
+    ~Form() override;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    [[nodiscard]] QWidget* window() const { return window_.get(); }
+    [[nodiscard]] QWidget* control(std::string_view name) const;
+
+    // Runs the handler when the user clicks the button, or selects the option button by any means.
+    void onClick(std::string_view name, std::function<void()> handler);
+
+    Status optionValue(std::string_view name, std::int16_t& value) override;
+    Status text(std::string_view name, std::string& out) override;
+    Status putText(std::string_view name, std::string_view text) override;
+    Status putVisible(std::string_view name, bool visible) override;
+
+private:
+    void create(const ControlRecord& r);
+
+    std::unique_ptr<QWidget> window_;
+    std::map<std::string, QWidget*, std::less<>> controls_;
+    std::map<std::string, std::string, std::less<>> captionOf_;  // label → the box it names
+};
+
+}  // namespace tirval

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# Starts the built program on a virtual X display and saves what it shows: docs/window.png.
+# Usage: scripts/screenshot.sh [build-dir] [out.png]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+out=${2:-docs/window.png}
+
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1024x640x24 -noreset -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill "$app" "$xvfb" 2>/dev/null || true' EXIT
+export DISPLAY=$display QT_QPA_PLATFORM=xcb
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+
+"$build/app/tirval" &
+app=$!
+sleep 1.5
+# No window manager runs here: the window stands at the top-left corner, 821 × 520.
+"$build/tools/grab_screen" "$out" 0 0 821 520
+echo "saved $out"
