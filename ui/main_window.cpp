@@ -32,6 +32,7 @@ void MainWindow::report(const HandlerFailure& failure) {
                          QString::fromStdString(failureMessage(failure)));
     // Back to the box that needs correcting, when there is one.
     if (QWidget* box = form_.control(failure.control); box != nullptr && box->isVisible()) {
+        widget()->activateWindow();
         box->setFocus(Qt::OtherFocusReason);
         if (auto* edit = qobject_cast<QLineEdit*>(box)) edit->selectAll();
     }

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "ui/main_window.h"
+
+// Readable QStrings in test failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace tirval::testing {
+
+// Types text into the focused widget key by key; letters outside ASCII, which have no key code
+// here, arrive as key events that carry only their text, as from an input method.
+inline void typeText(QWidget* target, const QString& text) {
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString ch = text.mid(i, n);
+        i += n;
+        if (n == 1 && ch.at(0).unicode() >= 0x20 && ch.at(0).unicode() < 0x7F) {
+            QTest::keyClick(target, ch.at(0).toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Press, target, Qt::Key_unknown, ch, Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, ch, Qt::NoModifier);
+        }
+    }
+}
+
+// A freshly started main window, shown and active, driven through real input events.
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = std::make_unique<MainWindow>();
+        top()->show();
+        QApplication::setActiveWindow(top());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(top()));
+    }
+    void TearDown() override { window.reset(); }
+
+    QWidget* top() const { return window->widget(); }
+    QWidget* w(const char* name) const {
+        QWidget* c = window->form().control(name);
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    QLineEdit* box(const char* name) const { return qobject_cast<QLineEdit*>(w(name)); }
+    QRadioButton* option(const char* name) const { return qobject_cast<QRadioButton*>(w(name)); }
+    QString textOf(const char* name) const { return box(name)->text(); }
+    bool shown(const char* name) const { return !w(name)->isHidden(); }
+
+    // A click on an option button's mark, where a person aims.
+    void clickOption(const char* name) {
+        QWidget* b = w(name);
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(7, b->height() / 2));
+    }
+    // Clicks into the box, selects what it holds and types over it.
+    void type(const char* name, const QString& text) {
+        QLineEdit* b = box(name);
+        QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
+        QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty()) {
+            QTest::keyClick(b, Qt::Key_Delete);
+        } else {
+            typeText(b, text);
+        }
+    }
+
+    // Clicks "ВЫЧИСЛИТЬ"; returns the text of the message box it raised, which is closed, or an
+    // empty string when none appeared.
+    QString press() {
+        QString message;
+        QTimer closer;
+        closer.setInterval(0);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                message = box->text();
+                box->accept();
+            }
+        });
+        closer.start();
+        QWidget* b = w("Command1");
+        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+        closer.stop();
+        return message;
+    }
+
+    std::unique_ptr<MainWindow> window;
+};
+
+}  // namespace tirval::testing

@@ -1,0 +1,247 @@
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QPushButton>
+
+#include <map>
+
+#include "window_fixture.h"
+#include "ui/layout_table.h"
+
+namespace tirval::testing {
+namespace {
+
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+using MainWindowLayout = WindowTest;
+
+TEST_F(MainWindowLayout, BuildsEveryRecordInPlace) {
+    EXPECT_EQ(layoutTable().size(), 67U);
+    EXPECT_EQ(top()->objectName(), "Тирвал");
+    EXPECT_EQ(top()->size(), QSize(821, 520));
+    for (const ControlRecord& r : layoutTable()) {
+        SCOPED_TRACE(std::string(r.name));
+        QWidget* c = w(std::string(r.name).c_str());
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->geometry(), QRect(r.left / 15, r.top / 15, r.width / 15, r.height / 15));
+        EXPECT_EQ(c->parentWidget()->objectName(), r.container.empty() ? "Тирвал" : qs(r.container));
+        EXPECT_EQ(c->font().family(), "Arial");
+        EXPECT_EQ(c->font().pointSizeF(), r.points);
+        EXPECT_EQ(c->font().bold(), r.bold);
+        EXPECT_FALSE(c->font().italic() || c->font().underline() || c->font().strikeOut());
+        EXPECT_TRUE(c->isEnabled());
+        switch (r.kind) {
+            case ControlKind::Label: EXPECT_EQ(qobject_cast<QLabel*>(c)->text(), qs(r.caption)); break;
+            case ControlKind::TextBox: {
+                auto* b = qobject_cast<QLineEdit*>(c);
+                ASSERT_NE(b, nullptr);
+                EXPECT_EQ(b->text(), qs(r.caption));
+                EXPECT_FALSE(b->isReadOnly());
+                EXPECT_EQ(b->echoMode(), QLineEdit::Normal);
+                break;
+            }
+            case ControlKind::Frame: EXPECT_EQ(qobject_cast<QGroupBox*>(c)->title(), qs(r.caption)); break;
+            case ControlKind::OptionButton: {
+                auto* b = qobject_cast<QRadioButton*>(c);
+                ASSERT_NE(b, nullptr);
+                EXPECT_EQ(b->text(), qs(r.caption));
+                EXPECT_EQ(b->isChecked(), r.selected);
+                break;
+            }
+            case ControlKind::PushButton: EXPECT_EQ(qobject_cast<QPushButton*>(c)->text(), qs(r.caption)); break;
+        }
+    }
+}
+
+TEST_F(MainWindowLayout, StartsInTheStartState) {
+    for (const ControlRecord& r : layoutTable()) {
+        EXPECT_EQ(shown(std::string(r.name).c_str()), r.visible) << r.name;
+    }
+    for (const char* hidden : {"T3", "L3", "L6", "L7", "L8", "L10"}) EXPECT_FALSE(shown(hidden));
+    int selected = 0;
+    for (QRadioButton* b : top()->findChildren<QRadioButton*>()) selected += b->isChecked() ? 1 : 0;
+    EXPECT_EQ(selected, 3);
+    EXPECT_TRUE(option("O1")->isChecked() && option("B1")->isChecked() && option("C1")->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), w("O1"));
+    for (const char* b : {"T1", "T2", "T3", "T4"}) EXPECT_TRUE(textOf(b).isEmpty());
+    EXPECT_TRUE(textOf("Text1").startsWith(' '));
+    EXPECT_TRUE(qobject_cast<QLabel*>(w("L2"))->text().startsWith(' '));
+    EXPECT_EQ(qobject_cast<QLabel*>(w("L0"))->text(),
+              "Выберете расчет веса или расчет длины, форму и марку металла, введите данные и "
+              "нажмите кнопку \"ВЫЧИСЛИТЬ\"");
+}
+
+TEST_F(MainWindowLayout, FontsResolveToTheirPixelSizes) {
+    const std::map<double, int> pixels{{9.75, 13}, {12, 16}, {15.75, 21}, {18, 24},
+                                       {21.75, 29}, {24, 32}, {36, 48}};
+    for (const ControlRecord& r : layoutTable()) {
+        const QFontInfo info(w(std::string(r.name).c_str())->font());
+        EXPECT_EQ(info.pixelSize(), pixels.at(r.points)) << r.name;
+        EXPECT_EQ(info.bold(), r.bold) << r.name;
+    }
+    // Arial is Liberation Sans here, metric-compatible, with Cyrillic letters.
+    EXPECT_TRUE(QFontInfo(w("C1")->font()).family().contains("Liberation Sans") ||
+                QFontInfo(w("C1")->font()).family() == "Arial");
+}
+
+TEST_F(MainWindowLayout, BannerAndReadOutUseTheDialogBackground) {
+    const QPalette standard = top()->palette();
+    EXPECT_EQ(box("Text1")->palette().color(QPalette::Base), standard.color(QPalette::Window));
+    EXPECT_EQ(box("Text1")->palette().color(QPalette::Text), standard.color(QPalette::Highlight));
+    EXPECT_EQ(box("T4")->palette().color(QPalette::Base), standard.color(QPalette::Window));
+    EXPECT_EQ(box("T4")->palette().color(QPalette::Text), standard.color(QPalette::Text));
+    EXPECT_EQ(box("T1")->palette().color(QPalette::Base), standard.color(QPalette::Base));
+}
+
+TEST_F(MainWindowLayout, OverlappingControlsStackAsListed) {
+    // C6 reaches 9 px into C19; C19 lies above it.
+    QWidget* f3 = w("F3");
+    const QPoint inOverlap = w("C19")->geometry().topLeft() + QPoint(4, 8);
+    ASSERT_TRUE(w("C6")->geometry().contains(inOverlap));
+    EXPECT_EQ(f3->childAt(inOverlap), w("C19"));
+    // Label4 lies under F3 and over L2, each overlap one pixel high.
+    const QRect label4 = w("Label4")->geometry();
+    const QPoint overF3(label4.center().x() + 100, label4.bottom());
+    ASSERT_TRUE(w("F3")->geometry().contains(overF3));
+    QWidget* atF3 = top()->childAt(overF3);
+    EXPECT_TRUE(atF3 == f3 || f3->isAncestorOf(atF3));
+    const QPoint overL2(label4.center().x(), label4.top());
+    ASSERT_TRUE(w("L2")->geometry().contains(overL2));
+    EXPECT_EQ(top()->childAt(overL2), w("Label4"));
+}
+
+TEST_F(MainWindowLayout, TabVisitsGroupsAtTheirSelectionThenTheBoxes) {
+    auto tabCycle = [&](Qt::KeyboardModifiers mods) {
+        std::vector<QString> seen;
+        for (int i = 0; i < 8; ++i) {
+            seen.push_back(QApplication::focusWidget()->objectName());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, mods);
+        }
+        return seen;
+    };
+    EXPECT_EQ(tabCycle({}), (std::vector<QString>{"O1", "B1", "C1", "T1", "T2", "Command1", "O1", "B1"}));
+
+    // Select another grade and shape with the mouse: Tab now enters at them, and T3 joins.
+    clickOption("C20");
+    clickOption("B3");
+    w("O1")->setFocus();
+    EXPECT_EQ(tabCycle({}), (std::vector<QString>{"O1", "B3", "C20", "T1", "T2", "T3", "Command1", "O1"}));
+    w("O1")->setFocus();
+    EXPECT_EQ(tabCycle(Qt::ShiftModifier),
+              (std::vector<QString>{"O1", "Command1", "T3", "T2", "T1", "C20", "B3", "O1"}));
+}
+
+TEST_F(MainWindowLayout, OneGradeGroupAcrossThreeColumnsAndSeparateFrames) {
+    clickOption("C27");
+    EXPECT_TRUE(option("C27")->isChecked());
+    EXPECT_FALSE(option("C1")->isChecked());
+    clickOption("O2");
+    EXPECT_TRUE(option("O2")->isChecked() && !option("O1")->isChecked());
+    EXPECT_TRUE(option("B1")->isChecked() && option("C27")->isChecked());
+    clickOption("B3");
+    EXPECT_TRUE(option("O2")->isChecked() && option("C27")->isChecked());
+}
+
+TEST_F(MainWindowLayout, EnterAndEscapeDoNothing) {
+    type("T1", "1000");
+    type("T2", "10");
+    QTest::keyClick(box("T2"), Qt::Key_Return);
+    QTest::keyClick(box("T2"), Qt::Key_Enter);
+    QTest::keyClick(box("T2"), Qt::Key_Escape);
+    EXPECT_TRUE(textOf("T4").isEmpty());
+    EXPECT_TRUE(top()->isVisible());
+    auto* command = qobject_cast<QPushButton*>(w("Command1"));
+    EXPECT_FALSE(command->isDefault() || command->autoDefault());
+}
+
+TEST_F(MainWindowLayout, InstructionWrapsAndFitsItsBox) {
+    auto* l0 = qobject_cast<QLabel*>(w("L0"));
+    EXPECT_TRUE(l0->wordWrap());
+    EXPECT_LE(l0->heightForWidth(l0->width()), l0->height());
+}
+
+TEST_F(MainWindowLayout, ResizingMovesNothing) {
+    std::map<QString, QRect> before;
+    for (const ControlRecord& r : layoutTable()) before[qs(r.name)] = w(std::string(r.name).c_str())->geometry();
+    top()->resize(1400, 900);
+    top()->showMaximized();
+    QApplication::processEvents();
+    top()->resize(300, 200);
+    QApplication::processEvents();
+    for (const auto& [name, rect] : before) EXPECT_EQ(w(name.toUtf8().constData())->geometry(), rect) << name.toStdString();
+    EXPECT_EQ(w("Text1")->width(), 825);
+}
+
+TEST_F(MainWindowLayout, ReadOutAndBannerStayEditable) {
+    type("T4", "заметка");
+    type("Text1", " свой текст");
+    EXPECT_EQ(textOf("T4"), "заметка");
+    EXPECT_EQ(textOf("Text1"), " свой текст");
+    // The next calculation replaces what was typed into the read-out.
+    type("T1", "1000");
+    type("T2", "10");
+    EXPECT_EQ(press(), "");
+    EXPECT_EQ(textOf("T4"), "0,7005679");
+    EXPECT_EQ(textOf("Text1"), " свой текст");
+}
+
+TEST_F(MainWindowLayout, BoxesAreNamedByTheirCaptions) {
+    EXPECT_EQ(w("T1")->accessibleName(), "ДЛИНА, мм");
+    EXPECT_EQ(w("T2")->accessibleName(), "ДИАМЕТР, мм");
+    EXPECT_EQ(w("T4")->accessibleName(), "ВЕС, кг");
+    clickOption("O2");
+    clickOption("B2");
+    EXPECT_EQ(w("T1")->accessibleName(), "ВЕС, кг");
+    EXPECT_EQ(w("T2")->accessibleName(), "ТОЛЩИНА, мм");
+    EXPECT_EQ(w("T3")->accessibleName(), "ШИРИНА, мм");
+    EXPECT_EQ(w("T4")->accessibleName(), "ДЛИНА, мм");
+}
+
+using Press = WindowTest;
+
+TEST_F(Press, FillsTheReadOut) {
+    type("T1", "1000");
+    type("T2", "10");
+    EXPECT_EQ(press(), "");
+    EXPECT_EQ(textOf("T4"), "0,7005679");
+    clickOption("O2");
+    EXPECT_EQ(press(), "");
+    EXPECT_EQ(textOf("T4"), "1427413,4");
+    clickOption("C14");
+    clickOption("O1");
+    EXPECT_EQ(press(), "");
+    EXPECT_EQ(textOf("T4"), "0,21284069");
+}
+
+TEST_F(Press, FailureIsToldAndTheWindowGoesOn) {
+    type("T1", "1000");
+    type("T2", "10");
+    ASSERT_EQ(press(), "");
+    const QString result = textOf("T4");
+
+    type("T2", "десять");
+    EXPECT_EQ(press(), "В поле «ДИАМЕТР, мм» должно стоять число, например 12,5 или 1,5e3. "
+                       "Исправьте его и нажмите «ВЫЧИСЛИТЬ» ещё раз.");
+    EXPECT_EQ(textOf("T4"), result);
+    EXPECT_EQ(top()->focusWidget(), w("T2"));
+    EXPECT_EQ(textOf("T2"), "десять");
+
+    clickOption("O2");
+    type("T1", "5");
+    type("T2", "0");
+    EXPECT_EQ(press(), "Длину вычислить нельзя: диаметр равен 0, а делить на ноль нельзя.");
+    EXPECT_EQ(textOf("T4"), result);
+    EXPECT_EQ(top()->focusWidget(), w("T2"));
+
+    type("T1", "");
+    type("T2", "10");
+    EXPECT_EQ(press(), "Поле «ВЕС, кг» не заполнено. Введите число.");
+    EXPECT_EQ(top()->focusWidget(), w("T1"));
+    EXPECT_TRUE(top()->isVisible());
+
+    type("T1", "1");
+    EXPECT_EQ(press(), "");
+    EXPECT_EQ(textOf("T4"), "1427,4135");
+}
+
+}  // namespace
+}  // namespace tirval::testing
