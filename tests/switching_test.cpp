@@ -1,1 +1,253 @@
+#include "ui/switching.h"
 
+#include <array>
+#include <random>
+
+#include "core/metal_grades.h"
+#include "fake_window.h"
+#include "platform/number_text.h"
+#include "window_fixture.h"
+
+namespace tirval::testing {
+namespace {
+
+const std::array<const char*, 9> switched{"L3", "L4", "L5", "L6", "L7", "L8", "L9", "L10", "T3"};
+
+TEST(SwitchingHandlers, MakeTheirAssignmentsInOrderAndNothingElse) {
+    struct Case {
+        const char* button;
+        std::vector<std::string> log;
+    };
+    const Case cases[] = {
+        {"O1", {"visible L3", "visible L4", "visible L9", "visible L10"}},
+        {"O2", {"visible L3", "visible L4", "visible L9", "visible L10"}},
+        {"B1", {"visible L5", "visible L6", "visible L7", "visible L8", "visible T3"}},
+        {"B2", {"visible L5", "visible L6", "visible L7", "visible L8", "visible T3"}},
+        {"B3", {"visible L5", "visible L6", "visible L7", "visible L8", "visible T3"}},
+    };
+    for (const Case& c : cases) {
+        FakeWindow w;
+        for (const char* name : switched) w.controls[name].visible = (c.button[1] == '2');  // scramble
+        auto before = w.controls;
+        ASSERT_FALSE(switchCaptions(w, c.button).has_value());
+        EXPECT_EQ(w.log, c.log) << c.button;
+        for (const VisibilityStep& s : switchingSteps(c.button)) before[std::string(s.control)].visible = s.shown;
+        EXPECT_EQ(w.controls, before) << c.button;
+        // Running it again changes nothing.
+        ASSERT_FALSE(switchCaptions(w, c.button).has_value());
+        EXPECT_EQ(w.controls, before) << c.button;
+    }
+    EXPECT_TRUE(switchingSteps("C1").empty());
+}
+
+TEST(SwitchingHandlers, StopAtTheFirstFailingAssignment) {
+    FakeWindow w;
+    w.failing = "visible L7";
+    const auto failure = switchCaptions(w, "B2");
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->control, "L7");
+    EXPECT_FALSE(w.controls["L5"].visible);  // made before the failure, and kept
+    EXPECT_TRUE(w.controls["L6"].visible);
+    EXPECT_FALSE(w.controls["T3"].visible);  // not reached
+    EXPECT_EQ(w.log.back(), "visible L7");
+}
+
+// What a person sees beside each box, for the selected mode and shape.
+class SwitchingWindow : public WindowTest {
+protected:
+    CalcMode mode() const { return option("O1")->isChecked() ? CalcMode::Weight : CalcMode::Length; }
+    ProfileShape shape() const {
+        if (option("B2")->isChecked()) return ProfileShape::Sheet;
+        return option("B3")->isChecked() ? ProfileShape::Tube : ProfileShape::Bar;
+    }
+    QString seenBeside(const char* boxName) const {
+        QString seen;
+        for (const ControlRecord& r : layoutTable()) {
+            if (r.captionOf == boxName && shown(std::string(r.name).c_str())) {
+                seen += (seen.isEmpty() ? "" : " + ") + QString::fromUtf8(r.caption.data(), static_cast<qsizetype>(r.caption.size()));
+            }
+        }
+        return seen;
+    }
+    // Every caption matches the selected buttons, and T3 is shown with a caption or not at all.
+    void expectCaptionsMatchSelection() const {
+        for (const char* b : {"T1", "T2", "T3", "T4"}) {
+            const ControlRecord* label = findControl(captionLabel(b, mode(), shape()));
+            const QString expected = label == nullptr ? QString() : QString::fromUtf8(label->caption.data(), static_cast<qsizetype>(label->caption.size()));
+            ASSERT_EQ(seenBeside(b), expected) << b;
+        }
+        ASSERT_EQ(shown("T3"), shape() != ProfileShape::Bar);
+    }
+};
+
+TEST_F(SwitchingWindow, ShowsTheCaptionsOfEachCombination) {
+    struct Case {
+        const char* mode;
+        const char* shape;
+        const char* t1;
+        const char* t2;
+        const char* t3;
+        const char* t4;
+    };
+    const Case cases[] = {
+        {"O1", "B1", "ДЛИНА, мм", "ДИАМЕТР, мм", "", "ВЕС, кг"},
+        {"O1", "B2", "ДЛИНА, мм", "ТОЛЩИНА, мм", "ШИРИНА, мм", "ВЕС, кг"},
+        {"O1", "B3", "ДЛИНА, мм", "ДИАМЕТР, мм", "ТОЛЩИНА СТЕНКИ, мм", "ВЕС, кг"},
+        {"O2", "B1", "ВЕС, кг", "ДИАМЕТР, мм", "", "ДЛИНА, мм"},
+        {"O2", "B2", "ВЕС, кг", "ТОЛЩИНА, мм", "ШИРИНА, мм", "ДЛИНА, мм"},
+        {"O2", "B3", "ВЕС, кг", "ДИАМЕТР, мм", "ТОЛЩИНА СТЕНКИ, мм", "ДЛИНА, мм"},
+    };
+    // Right after start, before any click.
+    EXPECT_EQ(seenBeside("T1"), "ДЛИНА, мм");
+    EXPECT_EQ(seenBeside("T3"), "");
+    for (const Case& c : cases) {
+        clickOption(c.mode);
+        clickOption(c.shape);
+        EXPECT_EQ(seenBeside("T1"), c.t1);
+        EXPECT_EQ(seenBeside("T2"), c.t2);
+        EXPECT_EQ(seenBeside("T3"), c.t3);
+        EXPECT_EQ(seenBeside("T4"), c.t4);
+        EXPECT_EQ(shown("T3"), *c.t3 != '\0');
+    }
+}
+
+TEST_F(SwitchingWindow, KeepsEveryTextAndTheOtherFrames) {
+    clickOption("B2");
+    type("T1", "1000");
+    type("T2", "2");
+    type("T3", "1000");
+    ASSERT_EQ(press(), "");
+    const QString mass = textOf("T4");
+    clickOption("B1");
+    EXPECT_FALSE(shown("T3"));
+    clickOption("B3");
+    EXPECT_EQ(textOf("T3"), "1000");  // seen again after Bar
+    EXPECT_EQ(seenBeside("T3"), "ТОЛЩИНА СТЕНКИ, мм");
+    clickOption("O2");
+    EXPECT_EQ(textOf("T4"), mass);  // under the new caption until the next press
+    EXPECT_EQ(seenBeside("T4"), "ДЛИНА, мм");
+    EXPECT_TRUE(shown("L8") && shown("L5") && shown("T3"));
+    clickOption("O1");
+    EXPECT_TRUE(shown("L8") && shown("L5") && shown("T3"));
+    clickOption("C14");
+    EXPECT_EQ(textOf("T1"), "1000");
+    EXPECT_EQ(textOf("T4"), mass);
+    expectCaptionsMatchSelection();
+}
+
+TEST_F(SwitchingWindow, ArrowKeysAndSpaceSwitchToo) {
+    clickOption("B1");  // focus on the selected shape
+    QTest::keyClick(w("B1"), Qt::Key_Right);
+    EXPECT_TRUE(option("B2")->isChecked());
+    expectCaptionsMatchSelection();
+    QTest::keyClick(w("B2"), Qt::Key_Right);
+    EXPECT_TRUE(option("B3")->isChecked());
+    expectCaptionsMatchSelection();
+    QTest::keyClick(w("B3"), Qt::Key_Left);
+    QTest::keyClick(w("B2"), Qt::Key_Left);
+    EXPECT_TRUE(option("B1")->isChecked());
+    expectCaptionsMatchSelection();
+
+    clickOption("O1");
+    QTest::keyClick(w("O1"), Qt::Key_Right);
+    EXPECT_TRUE(option("O2")->isChecked());
+    expectCaptionsMatchSelection();
+
+    // Space on a focused, unselected mode button selects it.
+    clickOption("O2");
+    w("O1")->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(w("O1"), Qt::Key_Space);
+    EXPECT_TRUE(option("O1")->isChecked());
+    expectCaptionsMatchSelection();
+}
+
+// A long, seeded walk through what a person may do, checking the window after every step.
+TEST_F(SwitchingWindow, RandomWalkKeepsEveryInvariant) {
+    std::mt19937 rng(1812);
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+
+    std::vector<std::string> options{"O1", "O2", "B1", "B2", "B3"};
+    for (const MetalGrade& g : gradeCatalogue()) options.emplace_back(g.controlName);
+    const std::array<const char*, 12> inputs{"1000", "10", "2,5", "0", "-3", "1e3", "0,001", "",
+                                             "abc", "1,2,3", "1e400", "1e35"};
+    const std::array<Qt::Key, 4> arrows{Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down};
+
+    std::map<std::string, QString> texts;
+    for (const char* b : {"T1", "T2", "T3", "T4", "Text1"}) texts[b] = textOf(b);
+    int presses = 0, failures = 0;
+
+    auto checkedGrade = [&]() -> int {
+        int found = -1, count = 0;
+        for (std::size_t n = 0; n < gradeCount; ++n) {
+            if (option(std::string(gradeCatalogue()[n].controlName).c_str())->isChecked()) {
+                found = static_cast<int>(n);
+                ++count;
+            }
+        }
+        return count == 1 ? found : -1;
+    };
+
+    for (int step = 0; step < 3000; ++step) {
+        SCOPED_TRACE("step " + std::to_string(step));
+        const int action = pick(10);
+        if (action < 4) {
+            clickOption(options[static_cast<std::size_t>(pick(static_cast<int>(options.size())))].c_str());
+        } else if (action < 6) {
+            QWidget* f = top()->focusWidget();
+            if (qobject_cast<QRadioButton*>(f) == nullptr) {
+                clickOption(options[static_cast<std::size_t>(pick(static_cast<int>(options.size())))].c_str());
+                f = top()->focusWidget();
+            }
+            ASSERT_NE(f, nullptr);
+            if (action == 4) {
+                QTest::keyClick(f, arrows[static_cast<std::size_t>(pick(4))]);
+            } else {
+                QTest::keyClick(f, Qt::Key_Space);
+            }
+        } else if (action < 9) {
+            const char* b = shape() == ProfileShape::Bar ? (pick(2) ? "T1" : "T2")
+                                                         : std::array{"T1", "T2", "T3"}[static_cast<std::size_t>(pick(3))];
+            const QString text = QString::fromUtf8(inputs[static_cast<std::size_t>(pick(static_cast<int>(inputs.size())))]);
+            type(b, text);
+            texts[b] = text;
+        } else {
+            // What the formulas give for the current selection and texts.
+            const int grade = checkedGrade();
+            ASSERT_GE(grade, 0);
+            const float rho = gradeCatalogue()[static_cast<std::size_t>(grade)].density;
+            const TextNumber a = textToNumber(texts["T1"].toStdString());
+            const TextNumber b = textToNumber(texts["T2"].toStdString());
+            const TextNumber c = textToNumber(texts["T3"].toStdString());
+            const bool needsT3 = shape() != ProfileShape::Bar;
+            std::optional<FormulaResult> r;
+            if (a.ok() && b.ok() && (c.ok() || !needsT3)) {
+                const bool weight = mode() == CalcMode::Weight;
+                switch (shape()) {
+                    case ProfileShape::Bar: r = weight ? weightOfBar(rho, a.value, b.value) : lengthOfBar(rho, a.value, b.value); break;
+                    case ProfileShape::Sheet: r = weight ? weightOfSheet(rho, a.value, b.value, c.value) : lengthOfSheet(rho, a.value, b.value, c.value); break;
+                    case ProfileShape::Tube: r = weight ? weightOfTube(rho, a.value, b.value, c.value) : lengthOfTube(rho, a.value, b.value, c.value); break;
+                }
+            }
+            const QString message = press();
+            ++presses;
+            if (r && r->ok()) {
+                ASSERT_EQ(message, "");
+                texts["T4"] = QString::fromStdString(numberToText(r->value()));
+            } else {
+                ASSERT_NE(message, "");
+                ++failures;
+            }
+        }
+        for (const auto& [name, text] : texts) ASSERT_EQ(textOf(name.c_str()), text) << name;
+        ASSERT_EQ(option("O1")->isChecked() + option("O2")->isChecked(), 1);
+        ASSERT_EQ(option("B1")->isChecked() + option("B2")->isChecked() + option("B3")->isChecked(), 1);
+        ASSERT_GE(checkedGrade(), 0);
+        expectCaptionsMatchSelection();
+    }
+    EXPECT_GT(presses, 100);
+    EXPECT_GT(failures, 10);
+    EXPECT_GT(presses - failures, 10);
+}
+
+}  // namespace
+}  // namespace tirval::testing

@@ -89,6 +89,8 @@ protected:
         QWidget* b = w("Command1");
         QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
         closer.stop();
+        // A window manager gives the activation back to the window when the message closes.
+        if (!top()->isActiveWindow()) QApplication::setActiveWindow(top());
         return message;
     }
 
