@@ -16,6 +16,7 @@ for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1
 "$build/app/tirval" &
 app=$!
 sleep 1.5
+kill -0 "$app" 2>/dev/null || { echo "the program did not stay up" >&2; exit 1; }
 # No window manager runs here: the window stands at the top-left corner, 821 × 520.
 "$build/tools/grab_screen" "$out" 0 0 821 520
 echo "saved $out"
