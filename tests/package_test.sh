@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Builds the .deb, checks what it declares and holds, validates its desktop entry and AppStream
+# file, unpacks it into a throw-away root and starts the unpacked program on a virtual display
+# until its window appears. Nothing is installed on the machine, and nothing is left behind.
+# Usage: package_test.sh BUILD_DIR
+set -euo pipefail
+build=$(cd "$1" && pwd)
+work=$(mktemp -d)
+app="" xvfb=""
+trap 'kill $app $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
+
+(cd "$build" && cpack -G DEB -B "$work/out" >/dev/null)
+deb=$(ls "$work"/out/*.deb)
+
+check() { if ! eval "$1"; then echo "FAILED: $1" >&2; exit 1; fi; }
+check '[ "$(dpkg-deb -f "$deb" Version)" = 1.00 ]'
+check 'dpkg-deb -f "$deb" Depends | grep -q "libqt6widgets6"'
+check 'dpkg-deb -f "$deb" Maintainer | grep -q "@"'
+check '[ -n "$(dpkg-deb -f "$deb" Description)" ]'
+
+dpkg-deb -x "$deb" "$work/root"
+root=$work/root/usr
+for f in bin/tirval share/applications/example.tirval.Tirval.desktop \
+         share/metainfo/example.tirval.Tirval.metainfo.xml \
+         share/icons/hicolor/16x16/apps/example.tirval.Tirval.png \
+         share/icons/hicolor/32x32/apps/example.tirval.Tirval.png; do
+    check "[ -f '$root/$f' ]"
+done
+desktop-file-validate "$root/share/applications/example.tirval.Tirval.desktop"
+appstreamcli validate --no-net --pedantic "$root/share/metainfo/example.tirval.Tirval.metainfo.xml" >/dev/null
+check 'grep -q "release version=\"1.00\"" "$root/share/metainfo/example.tirval.Tirval.metainfo.xml"'
+check 'file "$root/share/icons/hicolor/16x16/apps/example.tirval.Tirval.png" | grep -q "16 x 16"'
+check 'file "$root/share/icons/hicolor/32x32/apps/example.tirval.Tirval.png" | grep -q "32 x 32"'
+
+display=:$((200 + RANDOM % 300))
+Xvfb "$display" -screen 0 1024x640x24 -noreset -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY=$display QT_QPA_PLATFORM=xcb
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+"$root/bin/tirval" 2>/dev/null &
+app=$!
+for _ in $(seq 100); do
+    id=$(xwininfo -root -tree 2>/dev/null | grep '"Тирвал — ' | awk '{print $1}' | head -n 1 || true)
+    if [ -n "$id" ]; then
+        icons=$(xprop -id "$id" _NET_WM_ICON)
+        check 'grep -q "Icon (16 x 16)" <<<"$icons" && grep -q "Icon (32 x 32)" <<<"$icons"'
+        echo "the packaged program showed its window, with its icon"
+        exit 0
+    fi
+    sleep 0.1
+done
+echo "FAILED: no window appeared" >&2
+exit 1
