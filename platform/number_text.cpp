@@ -139,10 +139,27 @@ std::string numberToText(float value) {
         return std::signbit(value) ? "-0" : "0";
     }
 
-    // Shortest round-trip digits in scientific form, e.g. "-7.005679e+34".
+    // Shortest round-trip digits in scientific form, e.g. "-7.005679e+34". The text is read
+    // back as a 64-bit number and then rounded to 32 bits; for a few values that second rounding
+    // lands on a neighbour, and the next longer text that survives it is written instead (nine
+    // significant digits always do).
     std::array<char, 32> buf{};
-    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value,
-                                   std::chars_format::scientific);
+    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value,
+                             std::chars_format::scientific);
+    auto survivesDoubleRounding = [&] {
+        double back = 0.0;
+        std::from_chars(buf.data(), res.ptr, back);
+        return static_cast<float>(back) == value;
+    };
+    if (!survivesDoubleRounding()) {
+        char* point = std::find(buf.data(), res.ptr, '.');
+        const auto shortest = point == res.ptr ? 0 : static_cast<int>(std::find(point, res.ptr, 'e') - point - 1);
+        for (int precision = shortest + 1; precision <= 8; ++precision) {  // digits after the point
+            res = std::to_chars(buf.data(), buf.data() + buf.size(), value,
+                                std::chars_format::scientific, precision);
+            if (survivesDoubleRounding()) break;
+        }
+    }
     std::string_view sci(buf.data(), static_cast<std::size_t>(res.ptr - buf.data()));
 
     std::string out;
@@ -157,6 +174,7 @@ std::string numberToText(float value) {
             digits.push_back(c);
         }
     }
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     int exp10 = 0;
     const std::string_view expText = sci.substr(ePos + 1);
     const char* expBegin = expText.data() + (expText.front() == '+' ? 1 : 0);

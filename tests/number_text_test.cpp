@@ -123,6 +123,9 @@ TEST(NumberToText, WritesTheShortestTextWithADecimalComma) {
         {std::numeric_limits<float>::max(), "3,4028235E+38"},
         {-std::numeric_limits<float>::min(), "-1,1754944E-38"},
         {std::numeric_limits<float>::denorm_min(), "1E-45"},
+        // The shortest text, 7,038531E-26, would read back as a 64-bit number that rounds to
+        // the next 32-bit value up.
+        {std::bit_cast<float>(0x15ae43fdU), "7,0385307E-26"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(numberToText(c.value), c.text);
