@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-qpa-plugins fonts-liberation
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth x11-utils
+    xvfb xauth x11-utils libx11-dev
     clang libclang-rt-14-dev valgrind
     desktop-file-utils appstream dpkg-dev file binutils-mingw-w64-x86-64
 )
