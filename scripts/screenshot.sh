@@ -6,12 +6,12 @@ cd "$(dirname "$0")/.."
 build=${1:-build}
 out=${2:-docs/window.png}
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x640x24 -noreset -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+app=""
+source scripts/virtual_display.sh
+start_virtual_display
+xvfb=$XVFB_PID
 trap 'kill "$app" "$xvfb" 2>/dev/null || true' EXIT
-export DISPLAY=$display QT_QPA_PLATFORM=xcb
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+export QT_QPA_PLATFORM=xcb
 
 "$build/app/tirval" &
 app=$!

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the .deb, checks what it declares and holds, validates its desktop entry and AppStream
 # file, unpacks it into a throw-away root and starts the unpacked program on a virtual display
-# until its window appears. Nothing is installed on the machine, and nothing is left behind.
+# until its window appears, then closes the window and expects status 0. Nothing is installed on the machine, and nothing is left behind.
 # Usage: package_test.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -32,11 +32,10 @@ check 'grep -q "release version=\"1.00\"" "$root/share/metainfo/example.tirval.T
 check 'file "$root/share/icons/hicolor/16x16/apps/example.tirval.Tirval.png" | grep -q "16 x 16"'
 check 'file "$root/share/icons/hicolor/32x32/apps/example.tirval.Tirval.png" | grep -q "32 x 32"'
 
-display=:$((200 + RANDOM % 300))
-Xvfb "$display" -screen 0 1024x640x24 -noreset -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=$display QT_QPA_PLATFORM=xcb
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.1; done
+source "$(dirname "$0")/../scripts/virtual_display.sh"
+start_virtual_display
+xvfb=$XVFB_PID
+export QT_QPA_PLATFORM=xcb
 "$root/bin/tirval" 2>/dev/null &
 app=$!
 for _ in $(seq 100); do
@@ -45,6 +44,15 @@ for _ in $(seq 100); do
         icons=$(xprop -id "$id" _NET_WM_ICON)
         check 'grep -q "Icon (16 x 16)" <<<"$icons" && grep -q "Icon (32 x 32)" <<<"$icons"'
         echo "the packaged program showed its window, with its icon"
+        # Closing the window ends the program at once, with status 0.
+        "$build/tools/close_window" "Тирвал — "
+        for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
+        check '! kill -0 "$app" 2>/dev/null'
+        status=0
+        wait "$app" || status=$?
+        app=""
+        check '[ "$status" -eq 0 ]'
+        echo "closing its window ended it with status 0"
         exit 0
     fi
     sleep 0.1
