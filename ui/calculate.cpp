@@ -53,8 +53,10 @@ struct Branch {
 FormulaResult barWeight(float r, double L, double D, double /*unused*/) { return weightOfBar(r, L, D); }
 FormulaResult barLength(float r, double M, double D, double /*unused*/) { return lengthOfBar(r, M, D); }
 
-// Boxes are read and converted in this order so that the first failure met is the one the
-// formula would meet first; T2 is read and converted twice for the two uses of the diameter.
+// Texts are converted in the order in which the formula first needs them, so that of several bad
+// boxes the one met first is reported; all conversions come before the formula. For a bar or a
+// tube T2 is read and converted twice, once for each use of the diameter: both give the same
+// number, which the formula takes once.
 constexpr Branch weightBar{{"T1", "T2", "T2"}, 3, {0, 1, 2}, {0, 1, 1}, barWeight};
 constexpr Branch weightSheet{{"T1", "T2", "T3"}, 3, {0, 1, 2}, {0, 1, 2}, weightOfSheet};
 constexpr Branch weightTube{{"T1", "T2", "T2", "T3"}, 4, {1, 2, 3, 0}, {0, 1, 3}, weightOfTube};
