@@ -177,36 +177,39 @@ void Form::onClick(std::string_view name, std::function<void()> handler) {
                      [h = std::move(handler)](bool) { h(); });
 }
 
-Status Form::optionValue(std::string_view name, std::int16_t& value) {
+// The named control as a widget of type W, or the status that says why it is not one.
+template <typename W>
+Status Form::find(std::string_view name, W*& out) const {
     QWidget* w = control(name);
     if (w == nullptr) return statusNoSuchControl;
-    auto* button = qobject_cast<QRadioButton*>(w);
-    if (button == nullptr) return statusWrongKind;
+    out = qobject_cast<W*>(w);
+    return out == nullptr ? statusWrongKind : statusOk;
+}
+
+Status Form::optionValue(std::string_view name, std::int16_t& value) {
+    QRadioButton* button = nullptr;
+    if (const Status st = find(name, button); st < 0) return st;
     value = button->isChecked() ? optionSelected : 0;
     return statusOk;
 }
 
 Status Form::text(std::string_view name, std::string& out) {
-    QWidget* w = control(name);
-    if (w == nullptr) return statusNoSuchControl;
-    auto* box = qobject_cast<QLineEdit*>(w);
-    if (box == nullptr) return statusWrongKind;
+    QLineEdit* box = nullptr;
+    if (const Status st = find(name, box); st < 0) return st;
     out = box->text().toStdString();
     return statusOk;
 }
 
 Status Form::putText(std::string_view name, std::string_view text) {
-    QWidget* w = control(name);
-    if (w == nullptr) return statusNoSuchControl;
-    auto* box = qobject_cast<QLineEdit*>(w);
-    if (box == nullptr) return statusWrongKind;
+    QLineEdit* box = nullptr;
+    if (const Status st = find(name, box); st < 0) return st;
     box->setText(qs(text));
     return statusOk;
 }
 
 Status Form::putVisible(std::string_view name, bool visible) {
-    QWidget* w = control(name);
-    if (w == nullptr) return statusNoSuchControl;
+    QWidget* w = nullptr;
+    if (const Status st = find(name, w); st < 0) return st;
     if (qobject_cast<QLabel*>(w) == nullptr && qobject_cast<QLineEdit*>(w) == nullptr) {
         return statusWrongKind;
     }

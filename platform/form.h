@@ -36,6 +36,8 @@ public:
 
 private:
     void create(const ControlRecord& r);
+    template <typename W>
+    Status find(std::string_view name, W*& out) const;
 
     std::unique_ptr<QWidget> window_;
     std::map<std::string, QWidget*, std::less<>> controls_;
