@@ -10,14 +10,16 @@
 #include <vector>
 
 #include "ui/calculate.h"
+#include "platform/qt/form.h"
+#include "ui/layout_table.h"
 #include "ui/main_window.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-QLineEdit* box(tirval::MainWindow& w, const char* name) {
-    return qobject_cast<QLineEdit*>(w.form().control(name));
+QLineEdit* box(tirval::Form& w, const char* name) {
+    return qobject_cast<QLineEdit*>(w.control(name));
 }
 
 void reportPercentiles(benchmark::State& state, std::vector<double>& us) {
@@ -27,11 +29,12 @@ void reportPercentiles(benchmark::State& state, std::vector<double>& us) {
 }
 
 void BM_clickToReadOut(benchmark::State& state) {
-    tirval::MainWindow window;
-    window.widget()->show();
+    tirval::Form window(tirval::mainForm(), tirval::layoutTable());
+    tirval::bindMainWindow(window);
+    window.window()->show();
     box(window, "T1")->setText(QStringLiteral("1000"));
     box(window, "T2")->setText(QStringLiteral("10"));
-    QWidget* command = window.form().control("Command1");
+    QWidget* command = window.control("Command1");
     QLineEdit* t4 = box(window, "T4");
     std::vector<double> us;
     for (auto _ : state) {
@@ -49,13 +52,14 @@ BENCHMARK(BM_clickToReadOut)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 // The press path on the real window's controls with a million characters in a box; the message
 // that the window would then show is left out.
 void BM_pressWithMillionCharacters(benchmark::State& state) {
-    tirval::MainWindow window;
+    tirval::Form window(tirval::mainForm(), tirval::layoutTable());
+    tirval::bindMainWindow(window);
     box(window, "T1")->setText(QString(1'000'000, QLatin1Char('7')) + QStringLiteral("x"));
     box(window, "T2")->setText(QStringLiteral("10"));
     std::vector<double> us;
     for (auto _ : state) {
         const auto start = Clock::now();
-        benchmark::DoNotOptimize(tirval::calculate(window.form()));
+        benchmark::DoNotOptimize(tirval::calculate(window));
         us.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
     }
     reportPercentiles(state, us);

@@ -1,6 +1,6 @@
-# Runs programs A and B and fails unless they print the same.
-execute_process(COMMAND ${A} OUTPUT_VARIABLE out_a RESULT_VARIABLE rc_a)
-execute_process(COMMAND ${B} OUTPUT_VARIABLE out_b RESULT_VARIABLE rc_b)
+# Runs programs A and B (through EMULATOR when cross-built) and fails unless they print the same.
+execute_process(COMMAND ${EMULATOR} ${A} OUTPUT_VARIABLE out_a RESULT_VARIABLE rc_a)
+execute_process(COMMAND ${EMULATOR} ${B} OUTPUT_VARIABLE out_b RESULT_VARIABLE rc_b)
 if(NOT rc_a EQUAL 0 OR NOT rc_b EQUAL 0)
     message(FATAL_ERROR "digest programs failed: ${rc_a} ${rc_b}")
 endif()

@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QTest>
 
+#include "platform/qt/form.h"
+#include "ui/layout_table.h"
 #include "ui/main_window.h"
 
 int main(int argc, char* argv[]) {
@@ -30,11 +32,12 @@ int main(int argc, char* argv[]) {
         {"length-tube", "O2", "B3", "3", "50", "5"},
     };
     for (const Shot& s : shots) {
-        tirval::MainWindow window;
-        QWidget* top = window.widget();
+        tirval::Form window(tirval::mainForm(), tirval::layoutTable());
+        tirval::bindMainWindow(window);
+        QWidget* top = window.window();
         top->show();
         if (!QTest::qWaitForWindowExposed(top)) return 1;
-        auto control = [&](const char* name) { return window.form().control(name); };
+        auto control = [&](const char* name) { return window.control(name); };
         for (const char* button : {s.mode, s.shape}) {
             QTest::mouseClick(control(button), Qt::LeftButton, {}, QPoint(7, control(button)->height() / 2));
         }

@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/formulas.h"
 #include "core/metal_grades.h"
+#include "platform/number_text.h"
 
 namespace tirval {
 namespace {
@@ -15,11 +17,7 @@ struct Abort {
 };
 
 [[noreturn]] void abortOnControl(std::string_view name, Status status) {
-    HandlerFailure f;
-    f.kind = HandlerFailure::Kind::Control;
-    f.control = std::string(name);
-    f.status = status;
-    throw Abort{f};
+    throw Abort{HandlerFailure::controlFailed(name, status)};
 }
 
 bool isSelected(Controls& w, std::string_view name) {
@@ -41,7 +39,7 @@ std::string readText(Controls& w, std::string_view name) {
 using Formula = FormulaResult (*)(float rho, double a, double b, double c);
 
 // One branch: which boxes it reads, in read order; the order in which those texts are converted
-// (indices into the reads); which converted value feeds each formula argument.
+// (indices into the reads); which converted value feeds each formula argument after the density.
 struct Branch {
     std::array<std::string_view, 4> reads;
     std::size_t readCount;
@@ -57,12 +55,48 @@ FormulaResult barLength(float r, double M, double D, double /*unused*/) { return
 // boxes the one met first is reported; all conversions come before the formula. For a bar or a
 // tube T2 is read and converted twice, once for each use of the diameter: both give the same
 // number, which the formula takes once.
-constexpr Branch weightBar{{"T1", "T2", "T2"}, 3, {0, 1, 2}, {0, 1, 1}, barWeight};
-constexpr Branch weightSheet{{"T1", "T2", "T3"}, 3, {0, 1, 2}, {0, 1, 2}, weightOfSheet};
-constexpr Branch weightTube{{"T1", "T2", "T2", "T3"}, 4, {1, 2, 3, 0}, {0, 1, 3}, weightOfTube};
-constexpr Branch lengthBar{{"T2", "T2", "T1"}, 3, {2, 0, 1}, {2, 0, 0}, barLength};
-constexpr Branch lengthSheet{{"T2", "T3", "T1"}, 3, {2, 0, 1}, {2, 0, 1}, lengthOfSheet};
-constexpr Branch lengthTube{{"T2", "T2", "T3", "T1"}, 4, {3, 0, 1, 2}, {3, 0, 2}, lengthOfTube};
+constexpr Branch weightBar{
+    .reads = {"T1", "T2", "T2"},
+    .readCount = 3,
+    .conversions = {0, 1, 2},  // T1, first T2, second T2
+    .args = {0, 1, 1},         // L = T1, D = T2
+    .formula = barWeight,
+};
+constexpr Branch weightSheet{
+    .reads = {"T1", "T2", "T3"},
+    .readCount = 3,
+    .conversions = {0, 1, 2},  // T1, T2, T3
+    .args = {0, 1, 2},         // L = T1, t = T2, w = T3
+    .formula = weightOfSheet,
+};
+constexpr Branch weightTube{
+    .reads = {"T1", "T2", "T2", "T3"},
+    .readCount = 4,
+    .conversions = {1, 2, 3, 0},  // first T2, second T2, T3, T1
+    .args = {0, 1, 3},            // L = T1, D = T2, s = T3
+    .formula = weightOfTube,
+};
+constexpr Branch lengthBar{
+    .reads = {"T2", "T2", "T1"},
+    .readCount = 3,
+    .conversions = {2, 0, 1},  // T1, first T2, second T2
+    .args = {2, 0, 0},         // M = T1, D = T2
+    .formula = barLength,
+};
+constexpr Branch lengthSheet{
+    .reads = {"T2", "T3", "T1"},
+    .readCount = 3,
+    .conversions = {2, 0, 1},  // T1, T2, T3
+    .args = {2, 0, 1},         // M = T1, t = T2, w = T3
+    .formula = lengthOfSheet,
+};
+constexpr Branch lengthTube{
+    .reads = {"T2", "T2", "T3", "T1"},
+    .readCount = 4,
+    .conversions = {3, 0, 1, 2},  // T1, first T2, second T2, T3
+    .args = {3, 0, 2},            // M = T1, D = T2, s = T3
+    .formula = lengthOfTube,
+};
 
 const Branch& branchFor(CalcMode mode, ProfileShape shape) {
     static constexpr std::array<const Branch*, 6> table{&weightBar,  &weightSheet, &weightTube,
@@ -111,15 +145,7 @@ void runBranch(Controls& w, CalcMode mode, ProfileShape shape, float rho) {
     for (std::size_t k = 0; k < b.readCount; ++k) {
         const std::size_t i = b.conversions[k];
         const TextNumber n = textToNumber(texts[i]);
-        if (!n.ok()) {
-            HandlerFailure f;
-            f.kind = HandlerFailure::Kind::Text;
-            f.mode = mode;
-            f.shape = shape;
-            f.control = std::string(b.reads[i]);
-            f.textError = n.error;
-            throw Abort{f};
-        }
+        if (!n.ok()) throw Abort{HandlerFailure::notANumber(mode, shape, b.reads[i], n.error)};
         values[i] = n.value;
     }
     const double a0 = values[b.args[0]];
@@ -127,16 +153,11 @@ void runBranch(Controls& w, CalcMode mode, ProfileShape shape, float rho) {
     const double a2 = values[b.args[2]];
     const FormulaResult r = b.formula(rho, a0, a1, a2);
     if (!r.ok()) {
-        HandlerFailure f;
-        f.kind = HandlerFailure::Kind::Arithmetic;
-        f.mode = mode;
-        f.shape = shape;
-        f.fault = r.fault();
         if (mode == CalcMode::Length && !r.fault().has(FpCondition::Overflow)) {
-            f.cause = zeroCause(shape, rho, a1, a2);
-            f.control = std::string(boxOfCause(f.cause));
+            const auto cause = zeroCause(shape, rho, a1, a2);
+            throw Abort{HandlerFailure::arithmetic(mode, shape, r.fault(), cause, boxOfCause(cause))};
         }
-        throw Abort{f};
+        throw Abort{HandlerFailure::arithmetic(mode, shape, r.fault())};
     }
     if (const Status st = w.putText("T4", numberToText(r.value())); st < 0) {
         abortOnControl("T4", st);

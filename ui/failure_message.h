@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/calculate.h"
+#include "ui/handler_types.h"
 
 namespace tirval {
 

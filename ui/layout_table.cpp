@@ -1,7 +1,8 @@
 #include "ui/layout_table.h"
 
 #include <array>
-#include <vector>
+#include <cstddef>
+#include <iterator>
 
 #include "core/metal_grades.h"
 
@@ -10,142 +11,202 @@ namespace {
 
 using enum ControlKind;
 using enum Alignment;
-using SC = SystemColour;
+using enum SystemColour;
 
-constexpr bool shown = true;
-constexpr bool hidden = false;
+// The banner's web address and the tagline under it; of each, only the leading space is fixed.
+constexpr std::string_view banner = " www.tirval.example";
+constexpr std::string_view tagline = " Быстрый расчёт веса и длины цветного металлопроката";
 
-constexpr ControlRecord label(std::string_view name, std::string_view container, int l, int t, int w,
-                              int h, std::string_view caption, double pt, bool bold, Alignment a,
-                              bool visible, int tab, int stack) {
-    return {name, Label, container, l, t, w, h, caption, pt, bold, a,
-            SC::Standard, SC::Standard, visible, false, false, false, {}, tab, stack};
-}
-
-constexpr ControlRecord textBox(std::string_view name, int l, int t, int w, int h,
-                                std::string_view text, double pt, bool bold, bool visible,
-                                int tab, int stack) {
-    return {name, TextBox, "", l, t, w, h, text, pt, bold, Left,
-            SC::Standard, SC::Standard, visible, false, false, true, {}, tab, stack};
-}
-
-constexpr ControlRecord frame(std::string_view name, int l, int t, int w, int h,
-                              std::string_view caption, double pt, int tab, int stack) {
-    return {name, Frame, "", l, t, w, h, caption, pt, false, Left,
-            SC::Standard, SC::Standard, shown, false, false, false, {}, tab, stack};
-}
-
-constexpr ControlRecord option(std::string_view name, std::string_view container, int l, int t,
-                               int w, int h, std::string_view caption, double pt, bool selected,
-                               int tab, int stack) {
-    return {name, OptionButton, container, l, t, w, h, caption, pt, false, Left,
-            SC::Standard, SC::Standard, shown, selected, false, false, {}, tab, stack};
-}
-
-// A caption label that names a box while it is shown.
-constexpr ControlRecord beside(ControlRecord label, std::string_view box) {
-    label.captionOf = box;
-    return label;
-}
-
+// "Выберете" (not "Выберите") is the instruction's own spelling and is kept as it stands.
 constexpr std::string_view instruction =
     "Выберете расчет веса или расчет длины, форму и марку металла, введите данные и нажмите "
     "кнопку \"ВЫЧИСЛИТЬ\"";
 
-// Controls on the window and in the mode and shape frames, and the grade column headings.
-std::vector<ControlRecord> fixedControls() {
-    ControlRecord text1 = textBox("Text1", 0, 0, 12375, 480, " www.tirval.example", 21.75, true,
-                                  shown, 59, 1);
-    text1.background = SC::ButtonFace;
-    text1.foreground = SC::ActiveCaption;
-    text1.tabStop = false;
-
-    ControlRecord t4 = textBox("T4", 3600, 6840, 8655, 855, "", 36, true, shown, 54, 3);
-    t4.background = SC::ButtonFace;
-    t4.tabStop = false;
-
-    ControlRecord l0 = label("L0", "", 120, 1320, 5775, 615, instruction, 9.75, false, Left, shown,
-                             56, 66);
-    l0.wordWrap = true;
-
-    ControlRecord command1 = {"Command1", PushButton, "", 2400, 5520, 3495, 1215, "ВЫЧИСЛИТЬ",
-                              24, true, Centre, SC::Standard, SC::Standard, shown, false, false,
-                              false, {}, 55, 2};
-
-    return {
-        // On the window, top to bottom.
-        text1,
-        label("L2", "", 0, 480, 12375, 375, " Быстрый расчёт веса и длины цветного металлопроката",
-              15.75, false, Left, shown, 0, 67),
-        label("Label4", "", 3240, 840, 6615, 375, "ТИРВАЛ МЕТАЛЛА", 15.75, true, Centre, shown, 66,
-              57),
-        l0,
-        frame("F1", 120, 2040, 5775, 735, "", 12, 1, 54),
-        frame("F2", 120, 2880, 5775, 735, "ФОРМА", 9.75, 4, 50),
-        beside(label("L4", "", 1800, 3840, 1215, 255, "ДЛИНА, мм", 9.75, false, Right, shown, 58, 64), "T1"),
-        beside(label("L3", "", 1920, 3840, 1095, 255, "ВЕС, кг", 9.75, false, Right, hidden, 57, 65), "T1"),
-        textBox("T1", 3120, 3720, 2775, 495, "", 18, false, shown, 51, 6),
-        beside(label("L5", "", 1560, 4440, 1455, 255, "ДИАМЕТР, мм", 9.75, false, Right, shown, 60, 63), "T2"),
-        beside(label("L6", "", 1440, 4440, 1575, 255, "ТОЛЩИНА, мм", 9.75, false, Right, hidden, 61, 62), "T2"),
-        textBox("T2", 3120, 4320, 2775, 495, "", 18, false, shown, 52, 5),
-        beside(label("L7", "", 1680, 5040, 1335, 255, "ШИРИНА, мм", 9.75, false, Right, hidden, 62, 61), "T3"),
-        beside(label("L8", "", 720, 5040, 2295, 255, "ТОЛЩИНА СТЕНКИ, мм", 9.75, false, Right, hidden, 63,
-              60), "T3"),
-        textBox("T3", 3120, 4920, 2775, 495, "", 18, false, hidden, 53, 4),
-        command1,
-        beside(label("L9", "", 840, 7080, 2295, 495, "ВЕС, кг", 24, false, Right, shown, 64, 59), "T4"),
-        beside(label("L10", "", 600, 7080, 2655, 615, "ДЛИНА, мм", 24, false, Right, hidden, 65, 58), "T4"),
-        t4,
-        frame("F3", 6000, 1200, 6255, 5535, "МАРКА МЕТАЛЛА", 9.75, 8, 7),
-        // Mode frame.
-        option("O1", "F1", 120, 240, 2295, 360, "РАСЧЕТ ВЕСА", 12, true, 2, 56),
-        option("O2", "F1", 2760, 240, 2655, 375, "РАСЧЕТ ДЛИНЫ", 12, false, 3, 55),
-        // Shape frame.
-        option("B1", "F2", 120, 360, 2535, 255, "ПРУТОК (ПРОВОЛОКА)", 9.75, true, 5, 53),
-        option("B2", "F2", 2760, 360, 1695, 255, "ЛИСТ (ЛЕНТА)", 9.75, false, 6, 52),
-        option("B3", "F2", 4560, 360, 1095, 255, "ТРУБА", 9.75, false, 7, 51),
-        // Grade frame: column headings.
-        label("Label1", "F3", 120, 360, 2535, 255, "МЕДЬ, БРОНЗА, ЛАТУНЬ", 9.75, false, Centre,
-              shown, 9, 49),
-        label("Label2", "F3", 3000, 360, 1455, 255, "АЛЮМИНИЙ", 9.75, false, Centre, shown, 10, 48),
-        label("Label3", "F3", 4920, 360, 1095, 255, "ТИТАН", 9.75, false, Centre, shown, 11, 47),
-    };
-}
-
-// Grade buttons C1 to C39, in catalogue order; their captions come from the catalogue.
-struct GradePlace {
-    int left, top, width, height, tabIndex, stack;
+// One row per control, as the window is described: on the window from top to bottom, then the
+// mode and shape frames, then the grade frame's column headings. Fields not given take the
+// defaults of ControlRecord: a left-aligned, shown, unselected control in standard colours.
+constexpr ControlRecord fixedControls[] = {
+    {.name = "Text1", .kind = TextBox,
+     .left = 0, .top = 0, .width = 12375, .height = 480, .tabIndex = 59, .stack = 1,
+     .caption = banner, .points = 21.75, .bold = true,
+     .background = ButtonFace, .foreground = ActiveCaption, .tabStop = false},
+    {.name = "L2", .kind = Label,
+     .left = 0, .top = 480, .width = 12375, .height = 375, .tabIndex = 0, .stack = 67,
+     .caption = tagline, .points = 15.75},
+    {.name = "Label4", .kind = Label,
+     .left = 3240, .top = 840, .width = 6615, .height = 375, .tabIndex = 66, .stack = 57,
+     .caption = "ТИРВАЛ МЕТАЛЛА", .points = 15.75, .bold = true, .alignment = Centre},
+    {.name = "L0", .kind = Label,
+     .left = 120, .top = 1320, .width = 5775, .height = 615, .tabIndex = 56, .stack = 66,
+     .caption = instruction, .points = 9.75, .wordWrap = true},
+    {.name = "F1", .kind = Frame,
+     .left = 120, .top = 2040, .width = 5775, .height = 735, .tabIndex = 1, .stack = 54,
+     .points = 12},
+    {.name = "F2", .kind = Frame,
+     .left = 120, .top = 2880, .width = 5775, .height = 735, .tabIndex = 4, .stack = 50,
+     .caption = "ФОРМА", .points = 9.75},
+    {.name = "L4", .kind = Label,
+     .left = 1800, .top = 3840, .width = 1215, .height = 255, .tabIndex = 58, .stack = 64,
+     .caption = "ДЛИНА, мм", .points = 9.75, .alignment = Right, .captionOf = "T1"},
+    {.name = "L3", .kind = Label,
+     .left = 1920, .top = 3840, .width = 1095, .height = 255, .tabIndex = 57, .stack = 65,
+     .caption = "ВЕС, кг", .points = 9.75, .alignment = Right, .visible = false, .captionOf = "T1"},
+    {.name = "T1", .kind = TextBox,
+     .left = 3120, .top = 3720, .width = 2775, .height = 495, .tabIndex = 51, .stack = 6,
+     .points = 18},
+    {.name = "L5", .kind = Label,
+     .left = 1560, .top = 4440, .width = 1455, .height = 255, .tabIndex = 60, .stack = 63,
+     .caption = "ДИАМЕТР, мм", .points = 9.75, .alignment = Right, .captionOf = "T2"},
+    {.name = "L6", .kind = Label,
+     .left = 1440, .top = 4440, .width = 1575, .height = 255, .tabIndex = 61, .stack = 62,
+     .caption = "ТОЛЩИНА, мм", .points = 9.75, .alignment = Right, .visible = false, .captionOf = "T2"},
+    {.name = "T2", .kind = TextBox,
+     .left = 3120, .top = 4320, .width = 2775, .height = 495, .tabIndex = 52, .stack = 5,
+     .points = 18},
+    {.name = "L7", .kind = Label,
+     .left = 1680, .top = 5040, .width = 1335, .height = 255, .tabIndex = 62, .stack = 61,
+     .caption = "ШИРИНА, мм", .points = 9.75, .alignment = Right, .visible = false, .captionOf = "T3"},
+    {.name = "L8", .kind = Label,
+     .left = 720, .top = 5040, .width = 2295, .height = 255, .tabIndex = 63, .stack = 60,
+     .caption = "ТОЛЩИНА СТЕНКИ, мм", .points = 9.75, .alignment = Right, .visible = false, .captionOf = "T3"},
+    {.name = "T3", .kind = TextBox,
+     .left = 3120, .top = 4920, .width = 2775, .height = 495, .tabIndex = 53, .stack = 4,
+     .points = 18, .visible = false},
+    {.name = "Command1", .kind = PushButton,
+     .left = 2400, .top = 5520, .width = 3495, .height = 1215, .tabIndex = 55, .stack = 2,
+     .caption = "ВЫЧИСЛИТЬ", .points = 24, .bold = true},
+    {.name = "L9", .kind = Label,
+     .left = 840, .top = 7080, .width = 2295, .height = 495, .tabIndex = 64, .stack = 59,
+     .caption = "ВЕС, кг", .points = 24, .alignment = Right, .captionOf = "T4"},
+    {.name = "L10", .kind = Label,
+     .left = 600, .top = 7080, .width = 2655, .height = 615, .tabIndex = 65, .stack = 58,
+     .caption = "ДЛИНА, мм", .points = 24, .alignment = Right, .visible = false, .captionOf = "T4"},
+    {.name = "T4", .kind = TextBox,
+     .left = 3600, .top = 6840, .width = 8655, .height = 855, .tabIndex = 54, .stack = 3,
+     .points = 36, .bold = true, .background = ButtonFace, .tabStop = false},
+    {.name = "F3", .kind = Frame,
+     .left = 6000, .top = 1200, .width = 6255, .height = 5535, .tabIndex = 8, .stack = 7,
+     .caption = "МАРКА МЕТАЛЛА", .points = 9.75},
+    {.name = "O1", .kind = OptionButton, .container = "F1",
+     .left = 120, .top = 240, .width = 2295, .height = 360, .tabIndex = 2, .stack = 56,
+     .caption = "РАСЧЕТ ВЕСА", .points = 12, .selected = true},
+    {.name = "O2", .kind = OptionButton, .container = "F1",
+     .left = 2760, .top = 240, .width = 2655, .height = 375, .tabIndex = 3, .stack = 55,
+     .caption = "РАСЧЕТ ДЛИНЫ", .points = 12},
+    {.name = "B1", .kind = OptionButton, .container = "F2",
+     .left = 120, .top = 360, .width = 2535, .height = 255, .tabIndex = 5, .stack = 53,
+     .caption = "ПРУТОК (ПРОВОЛОКА)", .points = 9.75, .selected = true},
+    {.name = "B2", .kind = OptionButton, .container = "F2",
+     .left = 2760, .top = 360, .width = 1695, .height = 255, .tabIndex = 6, .stack = 52,
+     .caption = "ЛИСТ (ЛЕНТА)", .points = 9.75},
+    {.name = "B3", .kind = OptionButton, .container = "F2",
+     .left = 4560, .top = 360, .width = 1095, .height = 255, .tabIndex = 7, .stack = 51,
+     .caption = "ТРУБА", .points = 9.75},
+    {.name = "Label1", .kind = Label, .container = "F3",
+     .left = 120, .top = 360, .width = 2535, .height = 255, .tabIndex = 9, .stack = 49,
+     .caption = "МЕДЬ, БРОНЗА, ЛАТУНЬ", .points = 9.75, .alignment = Centre},
+    {.name = "Label2", .kind = Label, .container = "F3",
+     .left = 3000, .top = 360, .width = 1455, .height = 255, .tabIndex = 10, .stack = 48,
+     .caption = "АЛЮМИНИЙ", .points = 9.75, .alignment = Centre},
+    {.name = "Label3", .kind = Label, .container = "F3",
+     .left = 4920, .top = 360, .width = 1095, .height = 255, .tabIndex = 11, .stack = 47,
+     .caption = "ТИТАН", .points = 9.75, .alignment = Centre},
 };
-constexpr std::array<GradePlace, gradeCount> gradePlaces{{
-    {120, 720, 2775, 255, 12, 46},   {120, 1080, 2775, 255, 13, 45},
-    {120, 1440, 2775, 255, 14, 44},  {120, 1800, 3015, 255, 15, 43},
-    {120, 2160, 2895, 255, 16, 42},  {120, 2520, 3135, 255, 17, 41},
-    {120, 2880, 1935, 255, 18, 40},  {120, 3240, 2895, 255, 19, 39},
-    {120, 3600, 1215, 255, 20, 38},  {120, 3960, 1215, 255, 21, 37},
-    {120, 4320, 1935, 255, 22, 36},  {120, 4680, 1575, 255, 23, 35},
-    {120, 4920, 1695, 495, 24, 34},  {3120, 600, 1695, 495, 25, 33},
-    {3120, 1080, 1455, 255, 36, 22}, {3120, 1440, 975, 255, 26, 32},
-    {3120, 1800, 1335, 255, 27, 31}, {3120, 2160, 1455, 255, 28, 30},
-    {3120, 2520, 1455, 255, 29, 29}, {3120, 2880, 1695, 255, 37, 21},
-    {3120, 3240, 1455, 255, 30, 28}, {3120, 3600, 1575, 255, 31, 27},
-    {3120, 3960, 1095, 255, 32, 26}, {3120, 4320, 975, 255, 33, 25},
-    {3120, 4680, 1215, 255, 34, 24}, {3120, 5040, 1335, 255, 35, 23},
-    {4920, 720, 1095, 255, 38, 20},  {4920, 1080, 1095, 255, 39, 19},
-    {4920, 1440, 1095, 255, 40, 18}, {4920, 1800, 1095, 255, 41, 17},
-    {4920, 2160, 975, 255, 42, 16},  {4920, 2520, 975, 255, 43, 15},
-    {4920, 2880, 975, 255, 44, 14},  {4920, 3240, 975, 255, 45, 13},
-    {4920, 3600, 975, 255, 46, 12},  {4920, 3960, 1215, 255, 47, 11},
-    {4920, 4320, 1215, 255, 48, 10}, {4920, 4680, 1215, 255, 49, 9},
-    {4920, 5040, 1215, 255, 50, 8},
-}};
 
-std::vector<ControlRecord> buildTable() {
-    std::vector<ControlRecord> table = fixedControls();
-    const GradeCatalogue& grades = gradeCatalogue();
+// The grade buttons C1 to C39 in catalogue order; their captions come from the catalogue.
+constexpr ControlRecord gradeButtons[] = {
+    {.name = "C1", .kind = OptionButton, .container = "F3",
+     .left = 120, .top = 720, .width = 2775, .height = 255, .tabIndex = 12, .stack = 46,
+     .selected = true},
+    {.name = "C2", .kind = OptionButton, .container = "F3",
+     .left = 120, .top = 1080, .width = 2775, .height = 255, .tabIndex = 13, .stack = 45},
+    {.name = "C3", .kind = OptionButton, .container = "F3",
+     .left = 120, .top = 1440, .width = 2775, .height = 255, .tabIndex = 14, .stack = 44},
+    {.name = "C4", .kind = OptionButton, .container = "F3",
+     .left = 120, .top = 1800, .width = 3015, .height = 255, .tabIndex = 15, .stack = 43},
+    {.name = "C5", .kind = OptionButton, .container = "F3",
+     .left = 120, .top = 2160, .width = 2895, .height = 255, .tabIndex = 16, .stack = 42},
+    {.name = "C6", .kind = OptionButton, .container = "F3",
+     .left = 120, .top = 2520, .width = 3135, .height = 255, .tabIndex = 17, .stack = 41},
+    {.name = "C7", .kind = OptionButton, .container = "F3",
+     .left = 120, .top = 2880, .width = 1935, .height = 255, .tabIndex = 18, .stack = 40},
+    {.name = "C8", .kind = OptionButton, .container = "F3",
+     .left = 120, .top = 3240, .width = 2895, .height = 255, .tabIndex = 19, .stack = 39},
+    {.name = "C9", .kind = OptionButton, .container = "F3",
+     .left = 120, .top = 3600, .width = 1215, .height = 255, .tabIndex = 20, .stack = 38},
+    {.name = "C10", .kind = OptionButton, .container = "F3",
+     .left = 120, .top = 3960, .width = 1215, .height = 255, .tabIndex = 21, .stack = 37},
+    {.name = "C11", .kind = OptionButton, .container = "F3",
+     .left = 120, .top = 4320, .width = 1935, .height = 255, .tabIndex = 22, .stack = 36},
+    {.name = "C12", .kind = OptionButton, .container = "F3",
+     .left = 120, .top = 4680, .width = 1575, .height = 255, .tabIndex = 23, .stack = 35},
+    {.name = "C13", .kind = OptionButton, .container = "F3",
+     .left = 120, .top = 4920, .width = 1695, .height = 495, .tabIndex = 24, .stack = 34},
+    {.name = "C14", .kind = OptionButton, .container = "F3",
+     .left = 3120, .top = 600, .width = 1695, .height = 495, .tabIndex = 25, .stack = 33},
+    {.name = "C15", .kind = OptionButton, .container = "F3",
+     .left = 3120, .top = 1080, .width = 1455, .height = 255, .tabIndex = 36, .stack = 22},
+    {.name = "C16", .kind = OptionButton, .container = "F3",
+     .left = 3120, .top = 1440, .width = 975, .height = 255, .tabIndex = 26, .stack = 32},
+    {.name = "C17", .kind = OptionButton, .container = "F3",
+     .left = 3120, .top = 1800, .width = 1335, .height = 255, .tabIndex = 27, .stack = 31},
+    {.name = "C18", .kind = OptionButton, .container = "F3",
+     .left = 3120, .top = 2160, .width = 1455, .height = 255, .tabIndex = 28, .stack = 30},
+    {.name = "C19", .kind = OptionButton, .container = "F3",
+     .left = 3120, .top = 2520, .width = 1455, .height = 255, .tabIndex = 29, .stack = 29},
+    {.name = "C20", .kind = OptionButton, .container = "F3",
+     .left = 3120, .top = 2880, .width = 1695, .height = 255, .tabIndex = 37, .stack = 21},
+    {.name = "C21", .kind = OptionButton, .container = "F3",
+     .left = 3120, .top = 3240, .width = 1455, .height = 255, .tabIndex = 30, .stack = 28},
+    {.name = "C22", .kind = OptionButton, .container = "F3",
+     .left = 3120, .top = 3600, .width = 1575, .height = 255, .tabIndex = 31, .stack = 27},
+    {.name = "C23", .kind = OptionButton, .container = "F3",
+     .left = 3120, .top = 3960, .width = 1095, .height = 255, .tabIndex = 32, .stack = 26},
+    {.name = "C24", .kind = OptionButton, .container = "F3",
+     .left = 3120, .top = 4320, .width = 975, .height = 255, .tabIndex = 33, .stack = 25},
+    {.name = "C25", .kind = OptionButton, .container = "F3",
+     .left = 3120, .top = 4680, .width = 1215, .height = 255, .tabIndex = 34, .stack = 24},
+    {.name = "C26", .kind = OptionButton, .container = "F3",
+     .left = 3120, .top = 5040, .width = 1335, .height = 255, .tabIndex = 35, .stack = 23},
+    {.name = "C27", .kind = OptionButton, .container = "F3",
+     .left = 4920, .top = 720, .width = 1095, .height = 255, .tabIndex = 38, .stack = 20},
+    {.name = "C28", .kind = OptionButton, .container = "F3",
+     .left = 4920, .top = 1080, .width = 1095, .height = 255, .tabIndex = 39, .stack = 19},
+    {.name = "C29", .kind = OptionButton, .container = "F3",
+     .left = 4920, .top = 1440, .width = 1095, .height = 255, .tabIndex = 40, .stack = 18},
+    {.name = "C30", .kind = OptionButton, .container = "F3",
+     .left = 4920, .top = 1800, .width = 1095, .height = 255, .tabIndex = 41, .stack = 17},
+    {.name = "C31", .kind = OptionButton, .container = "F3",
+     .left = 4920, .top = 2160, .width = 975, .height = 255, .tabIndex = 42, .stack = 16},
+    {.name = "C32", .kind = OptionButton, .container = "F3",
+     .left = 4920, .top = 2520, .width = 975, .height = 255, .tabIndex = 43, .stack = 15},
+    {.name = "C33", .kind = OptionButton, .container = "F3",
+     .left = 4920, .top = 2880, .width = 975, .height = 255, .tabIndex = 44, .stack = 14},
+    {.name = "C34", .kind = OptionButton, .container = "F3",
+     .left = 4920, .top = 3240, .width = 975, .height = 255, .tabIndex = 45, .stack = 13},
+    {.name = "C35", .kind = OptionButton, .container = "F3",
+     .left = 4920, .top = 3600, .width = 975, .height = 255, .tabIndex = 46, .stack = 12},
+    {.name = "C36", .kind = OptionButton, .container = "F3",
+     .left = 4920, .top = 3960, .width = 1215, .height = 255, .tabIndex = 47, .stack = 11},
+    {.name = "C37", .kind = OptionButton, .container = "F3",
+     .left = 4920, .top = 4320, .width = 1215, .height = 255, .tabIndex = 48, .stack = 10},
+    {.name = "C38", .kind = OptionButton, .container = "F3",
+     .left = 4920, .top = 4680, .width = 1215, .height = 255, .tabIndex = 49, .stack = 9},
+    {.name = "C39", .kind = OptionButton, .container = "F3",
+     .left = 4920, .top = 5040, .width = 1215, .height = 255, .tabIndex = 50, .stack = 8},
+};
+
+static_assert(std::size(fixedControls) + std::size(gradeButtons) == controlCount);
+static_assert(std::size(gradeButtons) == gradeCount);
+
+std::array<ControlRecord, controlCount> buildTable() {
+    std::array<ControlRecord, controlCount> table{};
+    std::size_t i = 0;
+    for (const ControlRecord& r : fixedControls) table[i++] = r;
     for (std::size_t n = 0; n < gradeCount; ++n) {
-        const GradePlace& p = gradePlaces[n];
-        table.push_back(option(grades[n].controlName, "F3", p.left, p.top, p.width, p.height,
-                               grades[n].caption, 9.75, n == 0, p.tabIndex, p.stack));
+        ControlRecord r = gradeButtons[n];
+        r.caption = gradeCatalogue()[n].caption;
+        table[i++] = r;
     }
     return table;
 }
@@ -153,20 +214,23 @@ std::vector<ControlRecord> buildTable() {
 }  // namespace
 
 const FormRecord& mainForm() {
-    static constexpr FormRecord form{"Тирвал", "Тирвал — вес и длина металлопроката", 12315, 7800};
+    static constexpr FormRecord form{
+        .name = "Тирвал",
+        .title = "Тирвал — вес и длина металлопроката",
+        .clientWidth = 12315,
+        .clientHeight = 7800,
+    };
     return form;
 }
 
 std::span<const ControlRecord> layoutTable() {
-    static const std::vector<ControlRecord> table = buildTable();
+    static const std::array<ControlRecord, controlCount> table = buildTable();
     return table;
 }
 
 const ControlRecord* findControl(std::string_view name) {
     for (const ControlRecord& r : layoutTable()) {
-        if (r.name == name) {
-            return &r;
-        }
+        if (r.name == name) return &r;
     }
     return nullptr;
 }

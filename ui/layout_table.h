@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 
 #include "platform/form_layout.h"
 
 namespace tirval {
+
+inline constexpr std::size_t controlCount = 67;
 
 // The main window and its 67 controls, in the order the form builder takes them.
 const FormRecord& mainForm();

@@ -1,22 +1,12 @@
 #pragma once
 
-#include "platform/form.h"
-#include "ui/calculate.h"
+#include "platform/form_window.h"
 
 namespace tirval {
 
-// The program's only window: the form built from the layout table, with its six handlers bound.
-class MainWindow {
-public:
-    MainWindow();
-
-    [[nodiscard]] QWidget* widget() const { return form_.window(); }
-    [[nodiscard]] Form& form() { return form_; }
-
-private:
-    void report(const HandlerFailure& failure);
-
-    Form form_;
-};
+// Binds the six click handlers of the main window to a window that a front end built from the
+// layout table: the five switching handlers and the calculate command. A failed handler is told
+// in a message, and the focus goes back to the box to correct.
+void bindMainWindow(FormWindow& window);
 
 }  // namespace tirval

@@ -30,11 +30,7 @@ std::span<const VisibilityStep> switchingSteps(std::string_view button) {
 std::optional<HandlerFailure> switchCaptions(Controls& window, std::string_view button) {
     for (const VisibilityStep& step : switchingSteps(button)) {
         if (const Status st = window.putVisible(step.control, step.shown); st < 0) {
-            HandlerFailure f;
-            f.kind = HandlerFailure::Kind::Control;
-            f.control = std::string(step.control);
-            f.status = st;
-            return f;
+            return HandlerFailure::controlFailed(step.control, st);
         }
     }
     return std::nullopt;

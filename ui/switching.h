@@ -4,7 +4,8 @@
 #include <span>
 #include <string_view>
 
-#include "ui/calculate.h"
+#include "platform/controls.h"
+#include "ui/handler_types.h"
 
 namespace tirval {
 

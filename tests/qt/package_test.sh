@@ -2,7 +2,7 @@
 # Builds the .deb, checks what it declares and holds, validates its desktop entry and AppStream
 # file, unpacks it into a throw-away root and starts the unpacked program on a virtual display
 # until its window appears, then closes the window and expects status 0. Nothing is installed on the machine, and nothing is left behind.
-# Usage: package_test.sh BUILD_DIR
+# Usage: package_test.sh BUILD_DIR APP_ID
 set -euo pipefail
 build=$(cd "$1" && pwd)
 work=$(mktemp -d)
@@ -20,19 +20,20 @@ check '[ -n "$(dpkg-deb -f "$deb" Description)" ]'
 
 dpkg-deb -x "$deb" "$work/root"
 root=$work/root/usr
-for f in bin/tirval share/applications/example.tirval.Tirval.desktop \
-         share/metainfo/example.tirval.Tirval.metainfo.xml \
-         share/icons/hicolor/16x16/apps/example.tirval.Tirval.png \
-         share/icons/hicolor/32x32/apps/example.tirval.Tirval.png; do
+app_id=$2
+for f in bin/tirval share/applications/$app_id.desktop \
+         share/metainfo/$app_id.metainfo.xml \
+         share/icons/hicolor/16x16/apps/$app_id.png \
+         share/icons/hicolor/32x32/apps/$app_id.png; do
     check "[ -f '$root/$f' ]"
 done
-desktop-file-validate "$root/share/applications/example.tirval.Tirval.desktop"
-appstreamcli validate --no-net --pedantic "$root/share/metainfo/example.tirval.Tirval.metainfo.xml" >/dev/null
-check 'grep -q "release version=\"1.00\"" "$root/share/metainfo/example.tirval.Tirval.metainfo.xml"'
-check 'file "$root/share/icons/hicolor/16x16/apps/example.tirval.Tirval.png" | grep -q "16 x 16"'
-check 'file "$root/share/icons/hicolor/32x32/apps/example.tirval.Tirval.png" | grep -q "32 x 32"'
+desktop-file-validate "$root/share/applications/$app_id.desktop"
+appstreamcli validate --no-net --pedantic "$root/share/metainfo/$app_id.metainfo.xml" >/dev/null
+check 'grep -q "release version=\"1.00\"" "$root/share/metainfo/$app_id.metainfo.xml"'
+check 'file "$root/share/icons/hicolor/16x16/apps/$app_id.png" | grep -q "16 x 16"'
+check 'file "$root/share/icons/hicolor/32x32/apps/$app_id.png" | grep -q "32 x 32"'
 
-source "$(dirname "$0")/../scripts/virtual_display.sh"
+source "$(dirname "$0")/../../scripts/virtual_display.sh"
 start_virtual_display
 xvfb=$XVFB_PID
 export QT_QPA_PLATFORM=xcb

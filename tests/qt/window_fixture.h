@@ -11,6 +11,8 @@
 
 #include <memory>
 
+#include "platform/qt/form.h"
+#include "ui/layout_table.h"
 #include "ui/main_window.h"
 
 // Readable QStrings in test failure messages.
@@ -38,16 +40,17 @@ inline void typeText(QWidget* target, const QString& text) {
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        window = std::make_unique<MainWindow>();
+        window = std::make_unique<Form>(mainForm(), layoutTable());
+        bindMainWindow(*window);
         top()->show();
         QApplication::setActiveWindow(top());
         ASSERT_TRUE(QTest::qWaitForWindowActive(top()));
     }
     void TearDown() override { window.reset(); }
 
-    QWidget* top() const { return window->widget(); }
+    QWidget* top() const { return window->window(); }
     QWidget* w(const char* name) const {
-        QWidget* c = window->form().control(name);
+        QWidget* c = window->control(name);
         EXPECT_NE(c, nullptr) << name;
         return c;
     }
@@ -94,7 +97,7 @@ protected:
         return message;
     }
 
-    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<Form> window;
 };
 
 }  // namespace tirval::testing

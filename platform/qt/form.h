@@ -7,16 +7,16 @@
 #include <string>
 #include <string_view>
 
-#include "platform/controls.h"
 #include "platform/form_layout.h"
+#include "platform/form_window.h"
 
 class QWidget;
 
 namespace tirval {
 
-// A top-level window built from control records, whose controls the handlers reach by name.
+// A top-level Qt window built from control records, whose controls the handlers reach by name.
 // Builds, stacks and orders the controls; delivers clicks to the handlers bound to them.
-class Form : public Controls {
+class Form : public FormWindow {
 public:
     Form(const FormRecord& form, std::span<const ControlRecord> controls);
     ~Form() override;
@@ -26,8 +26,9 @@ public:
     [[nodiscard]] QWidget* window() const { return window_.get(); }
     [[nodiscard]] QWidget* control(std::string_view name) const;
 
-    // Runs the handler when the user clicks the button, or selects the option button by any means.
-    void onClick(std::string_view name, std::function<void()> handler);
+    void onClick(std::string_view name, std::function<void()> handler) override;
+    void showMessage(std::string_view text) override;
+    void focusBox(std::string_view name) override;
 
     Status optionValue(std::string_view name, std::int16_t& value) override;
     Status text(std::string_view name, std::string& out) override;

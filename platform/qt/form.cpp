@@ -1,9 +1,10 @@
-#include "platform/form.h"
+#include "platform/qt/form.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
@@ -175,6 +176,18 @@ void Form::onClick(std::string_view name, std::function<void()> handler) {
     if (button == nullptr) return;
     QObject::connect(button, &QAbstractButton::clicked, button,
                      [h = std::move(handler)](bool) { h(); });
+}
+
+void Form::showMessage(std::string_view text) {
+    QMessageBox::warning(window_.get(), window_->windowTitle(), qs(text));
+}
+
+void Form::focusBox(std::string_view name) {
+    auto* box = qobject_cast<QLineEdit*>(control(name));
+    if (box == nullptr || !box->isVisible()) return;
+    window_->activateWindow();
+    box->setFocus(Qt::OtherFocusReason);
+    box->selectAll();
 }
 
 // The named control as a widget of type W, or the status that says why it is not one.

@@ -1,0 +1,25 @@
+#include <QApplication>
+#include <QIcon>
+#include <QWidget>
+
+#include "platform/qt/form.h"
+#include "ui/layout_table.h"
+#include "ui/main_window.h"
+
+int main(int argc, char* argv[]) {
+    // The program reads no command-line argument: Qt gets none of the user's either, so that
+    // options such as -reverse or -stylesheet cannot change the window.
+    int qtArgc = 1;
+    char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+    QApplication app(qtArgc, qtArgv);
+    QApplication::setApplicationName(QStringLiteral("Тирвал"));
+    QApplication::setApplicationVersion(QStringLiteral(TIRVAL_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral(TIRVAL_APP_ID));
+    QIcon icon(QStringLiteral(":/icons/16.png"));
+    icon.addFile(QStringLiteral(":/icons/32.png"));
+    QApplication::setWindowIcon(icon);
+    tirval::Form window(tirval::mainForm(), tirval::layoutTable());
+    tirval::bindMainWindow(window);
+    window.window()->show();
+    return QApplication::exec();
+}

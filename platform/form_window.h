@@ -1,0 +1,25 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "platform/controls.h"
+
+namespace tirval {
+
+// A window built from control records by one of the front ends, as the handlers' binding sees
+// it: the control operations, plus the clicks and the two things a failed press needs.
+class FormWindow : public Controls {
+public:
+    // Runs the handler when the user clicks the named button.
+    virtual void onClick(std::string_view name, std::function<void()> handler) = 0;
+
+    // Shows a message, in a box owned by the window, and returns when the user has closed it.
+    virtual void showMessage(std::string_view text) = 0;
+
+    // Gives the named text box the keyboard focus with its text selected; does nothing when
+    // there is no such box or it is hidden.
+    virtual void focusBox(std::string_view name) = 0;
+};
+
+}  // namespace tirval

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/formulas.h"
+#include "platform/controls.h"
+#include "platform/number_text.h"
+
+namespace tirval {
+
+// Which quantity is computed: Weight (mass from length, button O1) or Length (length from mass,
+// button O2).
+enum class CalcMode { Weight, Length };
+
+// The cross-section: Bar (round bar or wire, B1), Sheet (sheet or strip, B2), Tube (round
+// tube, B3).
+enum class ProfileShape { Bar, Sheet, Tube };
+
+// Why a handler stopped early. A failed press leaves the window exactly as it was.
+struct HandlerFailure {
+    enum class Kind {
+        Control,     // a control operation failed
+        Text,        // a box does not hold a number
+        Arithmetic,  // the formula faulted
+    };
+    // What made a length divisor zero, for telling the user which input is at fault.
+    enum class ZeroCause { None, Diameter, Thickness, Width, Wall, WallEqualsDiameter, Density };
+
+    // A control operation on the named control returned a negative status.
+    static HandlerFailure controlFailed(std::string_view control, Status status) {
+        HandlerFailure f;
+        f.kind = Kind::Control;
+        f.control = std::string(control);
+        f.status = status;
+        return f;
+    }
+    // The text of the named box is not a number, for the reason given.
+    static HandlerFailure notANumber(CalcMode mode, ProfileShape shape, std::string_view box,
+                                     TextError error) {
+        HandlerFailure f;
+        f.kind = Kind::Text;
+        f.mode = mode;
+        f.shape = shape;
+        f.control = std::string(box);
+        f.textError = error;
+        return f;
+    }
+    // The formula faulted; the cause and the box to correct are known for a zero divisor only.
+    static HandlerFailure arithmetic(CalcMode mode, ProfileShape shape, ArithmeticFault fault,
+                                     ZeroCause cause = ZeroCause::None, std::string_view box = {}) {
+        HandlerFailure f;
+        f.kind = Kind::Arithmetic;
+        f.mode = mode;
+        f.shape = shape;
+        f.fault = fault;
+        f.cause = cause;
+        f.control = std::string(box);
+        return f;
+    }
+
+    Kind kind = Kind::Control;
+    CalcMode mode = CalcMode::Weight;
+    ProfileShape shape = ProfileShape::Bar;
+    std::string control;  // the failed control, the bad box, or the box to correct; may be empty
+    Status status = statusOk;
+    TextError textError = TextError::None;
+    ArithmeticFault fault;
+    ZeroCause cause = ZeroCause::None;
+};
+
+}  // namespace tirval
