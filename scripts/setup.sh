@@ -9,7 +9,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils libx11-dev
     clang libclang-rt-14-dev valgrind
-    desktop-file-utils appstream dpkg-dev file binutils-mingw-w64-x86-64
+    desktop-file-utils appstream dpkg-dev file
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine nsis zip
 )
 
 missing=()
