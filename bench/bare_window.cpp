@@ -2,10 +2,13 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "ui/layout_table.h"
+
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QWidget window;
-    window.resize(821, 520);
+    const tirval::FormRecord& form = tirval::mainForm();
+    window.resize(form.clientWidth / tirval::twipsPerPixel, form.clientHeight / tirval::twipsPerPixel);
     window.show();
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Starts the built program on a virtual X display and saves what it shows: docs/window.png.
+# Starts the built program on a virtual X display, waits for its window and saves what the
+# window shows: docs/window.png. Fails when no window appears or nothing is painted in it.
 # Usage: scripts/screenshot.sh [build-dir] [out.png]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -15,8 +16,23 @@ export QT_QPA_PLATFORM=xcb
 
 "$build/app/tirval" &
 app=$!
-sleep 1.5
-kill -0 "$app" 2>/dev/null || { echo "the program did not stay up" >&2; exit 1; }
-# No window manager runs here: the window stands at the top-left corner, 821 × 520.
-"$build/tools/grab_screen" "$out" 0 0 821 520
-echo "saved $out"
+geometry=""
+for _ in $(seq 100); do
+    kill -0 "$app" 2>/dev/null || { echo "the program did not stay up" >&2; exit 1; }
+    id=$(xwininfo -root -tree 2>/dev/null | grep '"Тирвал — ' | awk '{print $1}' | head -n 1 || true)
+    if [ -n "$id" ] && xwininfo -id "$id" | grep -q 'Map State: IsViewable'; then
+        info=$(xwininfo -id "$id")
+        x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+        y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+        w=$(awk '/Width:/ {print $2}' <<<"$info")
+        h=$(awk '/Height:/ {print $2}' <<<"$info")
+        geometry="$x $y $w $h"
+        break
+    fi
+    sleep 0.1
+done
+[ -n "$geometry" ] || { echo "no window appeared" >&2; exit 1; }
+sleep 1  # the first frames
+# shellcheck disable=SC2086
+"$build/tools/grab_screen" "$out" $geometry
+echo "saved $out ($geometry)"

@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
-# Sets everything up on a Debian 12 machine, builds, and runs every test:
-#   1. the shipped build (Release), all tests, with warnings as errors;
-#   2. the same tests again in a second tree under AddressSanitizer and UndefinedBehaviorSanitizer;
-#   3. a minute-bounded run of the libFuzzer target for the number conversions.
+# Sets everything up on a Debian 12 machine, builds, and runs every test, quick tier first:
+#   1. the shipped build (Release, warnings as errors): the quick tests, seconds;
+#   2. the quick tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
+#   3. a bounded run of the libFuzzer target for the number conversions;
+#   4. the slow tests of the shipped build: every 32-bit value, the package, the program on a
+#      virtual display, a press under memcheck;
+#   5. the Windows program, cross-built, and its tests under Wine.
+# While working, `ctest --preset quick` after `cmake --build --preset release` is enough.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,29 +16,26 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
 
 echo "== Release build"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTIRVAL_WERROR=ON
-cmake --build build -j "$jobs"
+cmake --preset release
+cmake --build --preset release -j "$jobs"
 
-echo "== Sanitizer build"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTIRVAL_WERROR=ON \
-    -DTIRVAL_SANITIZE=ON -DTIRVAL_BENCH=OFF
-cmake --build build-asan -j "$jobs"
+echo "== Quick tests of the shipped build"
+ctest --preset quick -j "$jobs"
 
-echo "== Fuzzer build"
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTIRVAL_WERROR=ON -DTIRVAL_FUZZ=ON -DTIRVAL_SANITIZE=ON -DTIRVAL_GUI=OFF -DTIRVAL_TESTS=OFF \
-    -DTIRVAL_BENCH=OFF
-cmake --build build-fuzz -j "$jobs"
+echo "== Sanitizer build and its quick tests"
+cmake --preset sanitize
+cmake --build --preset sanitize -j "$jobs"
+ctest --preset sanitize -j "$jobs"
 
 echo "== Fuzzing the number conversions for 45 s"
-corpus=$(mktemp -d)
-trap 'rm -rf "$corpus"' EXIT
-build-fuzz/fuzz/number_text_fuzz -max_total_time=45 -timeout=5 -rss_limit_mb=4096 \
-    -print_final_stats=1 "$corpus" fuzz/corpus 2>&1 | tail -n 4
+cmake --preset fuzz
+cmake --build --preset fuzz -j "$jobs"
+scripts/fuzz.sh 45
 
-echo "== Tests under the sanitizers"
-ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE 'roundtrip|package|screenshot|valgrind'
+echo "== Slow tests of the shipped build"
+ctest --preset slow -j "$jobs"
 
-echo "== Tests of the shipped build"
-ctest --test-dir build --output-on-failure -j "$jobs"
+if [ -x scripts/test_windows.sh ]; then
+    echo "== The Windows program under Wine"
+    scripts/test_windows.sh
+fi
