@@ -12,6 +12,8 @@
 namespace tirval {
 namespace {
 
+// 3.14156, not 3.14159, on purpose: it is the calculator's own circle constant, and its results
+// (0,7005679 kg for a 1000 mm bar of 10 mm in М1) are the ones users know.
 constexpr double circleConstant = 3.14156;
 constexpr double circularScale = 4000000.0;
 constexpr double flatScale = 1000000.0;

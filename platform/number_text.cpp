@@ -5,12 +5,19 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
 #include <system_error>
 
 namespace tirval {
 namespace {
 
 constexpr std::string_view nbsp = "\xC2\xA0";
+
+// Decimal exponents of the leading digit written in plain digits; others take an exponent.
+constexpr int plainExponentMin = -5;
+constexpr int plainExponentMax = 14;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -34,6 +41,139 @@ std::string_view trimSpaces(std::string_view s) {
         }
     }
     return s;
+}
+
+// A decimal: the significant digits as an integer, their count and the decimal exponent of the
+// first, so that 7,038531E-26 is {7038531, 7, -26}.
+struct Decimal {
+    bool negative = false;
+    std::uint64_t mantissa = 0;
+    int digitCount = 0;
+    int exp10 = 0;
+};
+
+int digitsOf(std::uint64_t m) {
+    int n = 1;
+    while (m >= 10) {
+        m /= 10;
+        ++n;
+    }
+    return n;
+}
+
+// Reads the significant digits and the exponent of to_chars' scientific form, "-7.038531e-26".
+Decimal fromScientific(const char* p, const char* end) {
+    Decimal d;
+    if (*p == '-') {
+        d.negative = true;
+        ++p;
+    }
+    for (; p != end && *p != 'e'; ++p) {
+        if (isDigit(*p)) {
+            d.mantissa = d.mantissa * 10 + static_cast<std::uint64_t>(*p - '0');
+            ++d.digitCount;
+        }
+    }
+    if (p != end) ++p;  // 'e'
+    if (p != end && *p == '+') ++p;
+    std::from_chars(p, end, d.exp10);
+    return d;
+}
+
+// The value with n significant digits, rounded to nearest.
+Decimal roundedDecimal(float value, int n) {
+    std::array<char, 32> buf{};
+    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value,
+                                   std::chars_format::scientific, n - 1);
+    return fromScientific(buf.data(), res.ptr);
+}
+
+// The shortest decimal that rounds straight to the value.
+Decimal shortestDecimal(float value) {
+    std::array<char, 32> buf{};
+    const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value,
+                                   std::chars_format::scientific);
+    return fromScientific(buf.data(), res.ptr);
+}
+
+// The decimal one unit of d's last digit away from d in magnitude (up or down; the sign stays),
+// its exponent changed where a carry or a borrow changes the number of digits; nullopt at zero.
+std::optional<Decimal> neighbour(const Decimal& d, bool up) {
+    if (!up && d.mantissa <= 1) return std::nullopt;
+    Decimal r = d;
+    r.mantissa = up ? d.mantissa + 1 : d.mantissa - 1;
+    r.digitCount = digitsOf(r.mantissa);
+    r.exp10 = d.exp10 + r.digitCount - digitsOf(d.mantissa);
+    return r;
+}
+
+// What the text of d reads as: a 64-bit number.
+double asDouble(const Decimal& d) {
+    std::array<char, 48> text{};
+    char* end = text.data() + text.size();
+    char* p = std::to_chars(text.data(), end - 8, d.mantissa).ptr;  // 8 left for "e-99999"
+    *p++ = 'e';
+    p = std::to_chars(p, end, d.exp10 - digitsOf(d.mantissa) + 1).ptr;
+    double back = 0.0;
+    std::from_chars(text.data(), p, back);
+    return d.negative ? -back : back;
+}
+
+bool readsBackAs(const Decimal& d, float value) { return static_cast<float>(asDouble(d)) == value; }
+
+// Whether d, a decimal that does not round straight to the value, may still read back as it: only
+// when it lies within a hair of the midpoint between the value and the neighbour on its side,
+// where the rounding to 64 bits can move it onto that midpoint or over it. A cheap estimate in
+// 64 bits decides, so that the exact reading is made only for those few.
+bool nearMidpoint(const Decimal& d, float value) {
+    const double approx = static_cast<double>(d.mantissa) *
+                          std::pow(10.0, d.exp10 - d.digitCount + 1) * (d.negative ? -1.0 : 1.0);
+    const auto v = static_cast<double>(value);
+    const float toward = std::nextafter(value, approx > v ? std::numeric_limits<float>::infinity()
+                                                          : -std::numeric_limits<float>::infinity());
+    const double midpoint = (v + static_cast<double>(toward)) / 2;
+    return std::abs(approx - midpoint) <= std::abs(v - midpoint) * 1e-6;
+}
+
+// Of two n-digit decimals next to each other, the one that reads back as the value, trying the
+// first first.
+std::optional<Decimal> eitherReadsBack(const Decimal& first, const std::optional<Decimal>& second,
+                                       float value) {
+    if (readsBackAs(first, value)) return first;
+    if (second && readsBackAs(*second, value)) return second;
+    return std::nullopt;
+}
+
+// The decimal with the fewest significant digits that reads back as exactly this value. The
+// text is read as a 64-bit number and then rounded to 32 bits; reading back is monotonic, so of
+// the n-digit decimals only the nearest below and the nearest above the value can succeed. The
+// second rounding makes the shortest decimal that rounds straight to the value land on a
+// neighbour for a few values (another decimal of as many digits then does), and lets a few
+// others read back from a decimal one digit shorter (7,038531E-26 reads back as 0x15AE43FE);
+// never two digits shorter (checked over every finite value). Nine digits always succeed.
+Decimal shortestSurvivingDecimal(float value) {
+    const Decimal shortest = shortestDecimal(value);
+    if (shortest.digitCount > 1) {
+        // The two decimals one digit shorter on either side of it, the nearer first.
+        Decimal below = shortest;
+        below.mantissa /= 10;
+        below.digitCount -= 1;
+        for (const std::optional<Decimal>& d : {std::optional<Decimal>(below), neighbour(below, true)}) {
+            if (d && nearMidpoint(*d, value) && readsBackAs(*d, value)) return *d;
+        }
+    }
+    const double shortestValue = asDouble(shortest);
+    if (static_cast<float>(shortestValue) == value) return shortest;
+    const bool up = std::abs(shortestValue) < std::abs(static_cast<double>(value));
+    if (const auto other = neighbour(shortest, up); other && readsBackAs(*other, value)) return *other;
+    for (int n = shortest.digitCount + 1; n < 9; ++n) {
+        const Decimal nearest = roundedDecimal(value, n);
+        const bool nearestUp = std::abs(asDouble(nearest)) < std::abs(static_cast<double>(value));
+        if (const auto found = eitherReadsBack(nearest, neighbour(nearest, nearestUp), value)) {
+            return *found;
+        }
+    }
+    return roundedDecimal(value, 9);
 }
 
 }  // namespace
@@ -139,49 +279,13 @@ std::string numberToText(float value) {
         return std::signbit(value) ? "-0" : "0";
     }
 
-    // Shortest round-trip digits in scientific form, e.g. "-7.005679e+34". The text is read
-    // back as a 64-bit number and then rounded to 32 bits; for a few values that second rounding
-    // lands on a neighbour, and the next longer text that survives it is written instead (nine
-    // significant digits always do).
-    std::array<char, 32> buf{};
-    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value,
-                             std::chars_format::scientific);
-    auto survivesDoubleRounding = [&] {
-        double back = 0.0;
-        std::from_chars(buf.data(), res.ptr, back);
-        return static_cast<float>(back) == value;
-    };
-    if (!survivesDoubleRounding()) {
-        char* point = std::find(buf.data(), res.ptr, '.');
-        const auto shortest = point == res.ptr ? 0 : static_cast<int>(std::find(point, res.ptr, 'e') - point - 1);
-        for (int precision = shortest + 1; precision <= 8; ++precision) {  // digits after the point
-            res = std::to_chars(buf.data(), buf.data() + buf.size(), value,
-                                std::chars_format::scientific, precision);
-            if (survivesDoubleRounding()) break;
-        }
-    }
-    std::string_view sci(buf.data(), static_cast<std::size_t>(res.ptr - buf.data()));
-
-    std::string out;
-    if (sci.front() == '-') {
-        out.push_back('-');
-        sci.remove_prefix(1);
-    }
-    const std::size_t ePos = sci.find('e');
-    std::string digits;
-    for (char c : sci.substr(0, ePos)) {
-        if (c != '.') {
-            digits.push_back(c);
-        }
-    }
+    const Decimal d = shortestSurvivingDecimal(value);
+    std::string out = d.negative ? "-" : "";
+    std::string digits = std::to_string(d.mantissa);
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    int exp10 = 0;
-    const std::string_view expText = sci.substr(ePos + 1);
-    const char* expBegin = expText.data() + (expText.front() == '+' ? 1 : 0);
-    std::from_chars(expBegin, expText.data() + expText.size(), exp10);
-
+    const int exp10 = d.exp10;
     const auto n = static_cast<int>(digits.size());
-    if (exp10 >= -5 && exp10 < 15) {
+    if (exp10 >= plainExponentMin && exp10 <= plainExponentMax) {
         if (exp10 >= 0) {
             const int intDigits = exp10 + 1;
             if (n <= intDigits) {

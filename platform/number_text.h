@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -24,9 +25,14 @@ struct TextNumber {
 // 64-bit number; a value too small to represent becomes zero of its sign. Linear in the length.
 TextNumber textToNumber(std::string_view text);
 
+// The longest text numberToText writes ("-1,17549435E-38" and the like), which the read-out box
+// shows whole.
+inline constexpr std::size_t maxNumberTextLength = 16;
+
 // The shortest text that reads back as exactly this 32-bit value, with a decimal comma.
-// Magnitudes from 1E-5 up to but excluding 1E+15 are written in plain digits, others as
-// mantissa and exponent ("1,5E+20"); zero is "0" and negative zero "-0".
+// A decimal from 0,00001 up to but excluding 1E+15 is written in plain digits, others as mantissa
+// and exponent ("1,5E+20"): the form goes by the decimal written, so the value nearest 1E-5,
+// which lies below it, is "0,00001". Zero is "0" and negative zero "-0".
 std::string numberToText(float value);
 
 }  // namespace tirval

@@ -126,6 +126,18 @@ TEST(NumberToText, WritesTheShortestTextWithADecimalComma) {
         // The shortest text, 7,038531E-26, would read back as a 64-bit number that rounds to
         // the next 32-bit value up.
         {std::bit_cast<float>(0x15ae43fdU), "7,0385307E-26"},
+        // The other way round: the shortest text that rounds straight to this value has eight
+        // digits, but seven read back as it through the 64-bit number.
+        {std::bit_cast<float>(0x15ae43feU), "7,038531E-26"},
+        {std::bit_cast<float>(0x95ae43feU), "-7,038531E-26"},
+        // The form goes by the decimal written: the values nearest 1E-5 and 1E+15 lie just
+        // below them, yet are written as those decimals are.
+        {std::bit_cast<float>(0x3727c5acU), "0,00001"},      // 9.99999975E-06
+        {std::bit_cast<float>(0xb727c5acU), "-0,00001"},
+        {std::bit_cast<float>(0x3727c5abU), "9,999999E-6"},  // the next value down
+        {std::bit_cast<float>(0x58635fa9U), "1E+15"},        // 9.99999987E+14
+        {std::bit_cast<float>(0xd8635fa9U), "-1E+15"},
+        {std::bit_cast<float>(0x58635fa8U), "999999900000000"},  // the next value down
     };
     for (const Case& c : cases) {
         EXPECT_EQ(numberToText(c.value), c.text);
@@ -139,7 +151,7 @@ void expectRoundTrip(float f) {
     ASSERT_EQ(std::bit_cast<std::uint32_t>(static_cast<float>(back.value)),
               std::bit_cast<std::uint32_t>(f))
         << text;
-    ASSERT_LE(text.size(), 16U) << text;
+    ASSERT_LE(text.size(), maxNumberTextLength) << text;
 }
 
 TEST(NumberToText, ReadsBackAsTheSame32BitValue) {
