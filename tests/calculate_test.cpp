@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
 #include "fake_window.h"
-#include "platform/number_text.h"
 #include "ui/failure_message.h"
 
 namespace tirval {
@@ -11,88 +15,160 @@ namespace {
 
 using testing::FakeWindow;
 
+// One press for each mode and shape: the window's state, every control operation in order, and
+// the text written into T4.
 struct Combination {
     const char* mode;
     const char* shape;
+    const char* grade;
     const char* t1;
     const char* t2;
     const char* t3;
-    FormulaResult expected;
+    std::vector<std::string> before;  // operations before the grade scan
+    std::vector<std::string> after;   // operations after it
+    const char* result;
 };
 
-TEST(Calculate, WritesTheFormulaResultForEveryCombination) {
-    const float rho = 8.92F;  // C1, selected at start
-    const Combination cases[] = {
-        // T3 holds junk where it is not read.
-        {"O1", "B1", "1000", "10", "junk", weightOfBar(rho, 1000, 10)},
-        {"O1", "B2", "2000", "2", "1000", weightOfSheet(rho, 2000, 2, 1000)},
-        {"O1", "B3", "1000", "50", "5", weightOfTube(rho, 1000, 50, 5)},
-        {"O2", "B1", "1000", "10", "", lengthOfBar(rho, 1000, 10)},
-        {"O2", "B2", "10,84", "2", "1000", lengthOfSheet(rho, 10.84, 2, 1000)},
-        {"O2", "B3", "3", "50", "5", lengthOfTube(rho, 3, 50, 5)},
-    };
-    for (const Combination& c : cases) {
-        FakeWindow w;
-        w.select(c.mode);
-        w.select(c.shape);
-        w.type("T1", c.t1);
-        w.type("T2", c.t2);
-        w.type("T3", c.t3);
-        auto before = w.controls;
-        EXPECT_FALSE(calculate(w).has_value()) << c.mode << c.shape;
-        ASSERT_TRUE(c.expected.ok());
-        EXPECT_EQ(w.textOf("T4"), numberToText(c.expected.value())) << c.mode << c.shape;
-        before["T4"].text = w.textOf("T4");
-        EXPECT_EQ(w.controls, before) << "only T4 may change";
+const Combination combinations[] = {
+    // T3 holds a non-number where it is not read.
+    {"O1", "B1", "C1", "1000", "10", "junk", {"value O1"},
+     {"value B1", "text T1", "text T2", "text T2", "put T4", "value B2", "value B3", "value O2"},
+     "0,7005679"},
+    {"O1", "B2", "C14", "2000", "2", "1000", {"value O1"},
+     {"value B1", "value B2", "text T1", "text T2", "text T3", "put T4", "value B3", "value O2"},
+     "10,84"},
+    {"O1", "B3", "C27", "1000", "50", "5", {"value O1"},
+     {"value B1", "value B2", "value B3", "text T1", "text T2", "text T2", "text T3", "put T4",
+      "value O2"},
+     "3,1843638"},
+    {"O2", "B1", "C1", "1000", "10", "junk", {"value O1", "value O2"},
+     {"value B1", "text T2", "text T2", "text T1", "put T4", "value B2", "value B3"},
+     "1427413,4"},
+    {"O2", "B2", "C14", "10,84", "2", "1000", {"value O1", "value O2"},
+     {"value B1", "value B2", "text T2", "text T3", "text T1", "put T4", "value B3"},
+     "2000"},
+    {"O2", "B3", "C27", "3", "50", "5", {"value O1", "value O2"},
+     {"value B1", "value B2", "value B3", "text T2", "text T2", "text T3", "text T1", "put T4"},
+     "942,1034"},
+};
+
+// The operations of a press: those before the grade scan, the 39 grade buttons in number order,
+// then the rest.
+std::vector<std::string> operations(const Combination& c) {
+    std::vector<std::string> ops = c.before;
+    for (int n = 1; n <= 39; ++n) ops.push_back("value C" + std::to_string(n));
+    ops.insert(ops.end(), c.after.begin(), c.after.end());
+    return ops;
+}
+
+FakeWindow windowFor(const Combination& c) {
+    FakeWindow w;
+    w.select(c.mode);
+    w.select(c.shape);
+    w.select(c.grade);
+    w.type("T1", c.t1);
+    w.type("T2", c.t2);
+    w.type("T3", c.t3);
+    return w;
+}
+
+TEST(Calculate, MakesItsOperationsInOrderAndWritesTheResult) {
+    for (const Combination& c : combinations) {
+        SCOPED_TRACE(std::string(c.mode) + " " + c.shape);
+        FakeWindow w = windowFor(c);
+        auto expected = w.controls;
+        expected["T4"].text = c.result;
+        EXPECT_FALSE(calculate(w).has_value());
+        EXPECT_EQ(w.log, operations(c));
+        EXPECT_EQ(w.textOf("T4"), c.result);
+        EXPECT_EQ(w.controls, expected) << "only T4 may change";
     }
 }
 
-TEST(Calculate, StartStateReadsInTheDocumentedOrder) {
+TEST(Calculate, CountsItsOperations) {
+    const std::size_t counts[] = {48, 48, 49, 48, 48, 49};
+    for (std::size_t i = 0; i < std::size(combinations); ++i) {
+        FakeWindow w = windowFor(combinations[i]);
+        ASSERT_FALSE(calculate(w).has_value());
+        EXPECT_EQ(w.log.size(), counts[i]) << combinations[i].mode << combinations[i].shape;
+    }
+}
+
+TEST(Calculate, StartStateNeedsNoSelection) {
     FakeWindow w;
     w.type("T1", "1000");
     w.type("T2", "10");
     ASSERT_FALSE(calculate(w).has_value());
     EXPECT_EQ(w.textOf("T4"), "0,7005679");
-
-    std::vector<std::string> expected{"value O1"};
-    for (int n = 1; n <= 39; ++n) expected.push_back("value C" + std::to_string(n));
-    for (const char* op : {"value B1", "text T1", "text T2", "text T2", "put T4", "value B2",
-                           "value B3", "value O2"}) {
-        expected.emplace_back(op);
-    }
-    EXPECT_EQ(w.log, expected);
-}
-
-TEST(Calculate, LengthBarReadsT1LastAndTubeReadsT3) {
-    FakeWindow w;
-    w.select("O2");
-    w.type("T1", "1000");
-    w.type("T2", "10");
-    ASSERT_FALSE(calculate(w).has_value());
-    EXPECT_EQ(w.textOf("T4"), numberToText(1427413.38F));
-    ASSERT_EQ(w.log.size(), 48U);
-    EXPECT_EQ(std::vector<std::string>(w.log.begin() + 42, w.log.begin() + 46),
-              (std::vector<std::string>{"text T2", "text T2", "text T1", "put T4"}));
-
-    FakeWindow tube;
-    tube.select("B3");
-    tube.type("T1", "1000");
-    tube.type("T2", "50");
-    tube.type("T3", "5");
-    ASSERT_FALSE(calculate(tube).has_value());
-    ASSERT_EQ(tube.log.size(), 49U);
-    EXPECT_EQ(std::vector<std::string>(tube.log.begin() + 40, tube.log.end()),
-              (std::vector<std::string>{"value B1", "value B2", "value B3", "text T1", "text T2",
-                                        "text T2", "text T3", "put T4", "value O2"}));
+    EXPECT_EQ(w.log, operations(combinations[0]));
 }
 
 TEST(Calculate, ResultFollowsTheSelectedGrade) {
-    FakeWindow w;
-    w.type("T1", "1000");
-    w.type("T2", "10");
-    w.select("C14");
-    ASSERT_FALSE(calculate(w).has_value());
-    EXPECT_EQ(w.textOf("T4"), numberToText(0.212840691F));
+    struct Case {
+        const char* grade;
+        const char* result;
+    };
+    // The start-state bar, 1000 mm long and 10 mm thick, in grades of each column.
+    const Case cases[] = {
+        {"C1", "0,7005679"}, {"C14", "0,21284069"}, {"C39", "0,36968306"}, {"C3", "0,5890425"},
+    };
+    for (const Case& c : cases) {
+        FakeWindow w;
+        w.type("T1", "1000");
+        w.type("T2", "10");
+        w.select(c.grade);
+        ASSERT_FALSE(calculate(w).has_value()) << c.grade;
+        EXPECT_EQ(w.textOf("T4"), c.result) << c.grade;
+    }
+}
+
+// With a non-number in every box a branch reads, the press names the box it converts first;
+// once that box is mended, the next one in its order, and so on.
+TEST(Calculate, ReportsTheFirstBadBoxInConversionOrder) {
+    struct Case {
+        const char* mode;
+        const char* shape;
+        std::vector<const char*> order;
+    };
+    const Case cases[] = {
+        {"O1", "B1", {"T1", "T2"}},       {"O1", "B2", {"T1", "T2", "T3"}},
+        {"O1", "B3", {"T2", "T3", "T1"}}, {"O2", "B1", {"T1", "T2"}},
+        {"O2", "B2", {"T1", "T2", "T3"}}, {"O2", "B3", {"T1", "T2", "T3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + c.shape);
+        FakeWindow w;
+        w.select(c.mode);
+        w.select(c.shape);
+        for (const char* box : {"T1", "T2", "T3"}) w.type(box, "сто");
+        w.type("T4", "previous");
+        for (const char* box : c.order) {
+            w.log.clear();
+            const auto failure = calculate(w);
+            ASSERT_TRUE(failure.has_value()) << box;
+            EXPECT_EQ(failure->kind, HandlerFailure::Kind::Text);
+            EXPECT_EQ(failure->control, box);
+            EXPECT_EQ(w.textOf("T4"), "previous");
+            EXPECT_EQ(std::count(w.log.begin(), w.log.end(), "put T4"), 0);
+            w.type(box, box == std::string("T2") ? "10" : "1");
+        }
+        EXPECT_FALSE(calculate(w).has_value());
+        EXPECT_NE(w.textOf("T4"), "previous");
+    }
+}
+
+// Every text is read before the first is converted, so a bad text ends the press after the last
+// read of its branch.
+TEST(Calculate, ReadsEveryTextOfTheBranchBeforeFailing) {
+    for (const Combination& c : combinations) {
+        SCOPED_TRACE(std::string(c.mode) + " " + c.shape);
+        FakeWindow w = windowFor(c);
+        w.type("T1", "");
+        ASSERT_TRUE(calculate(w).has_value());
+        std::vector<std::string> expected = operations(c);
+        expected.erase(std::find(expected.begin(), expected.end(), "put T4"), expected.end());
+        EXPECT_EQ(w.log, expected);
+    }
 }
 
 struct FailureCase {

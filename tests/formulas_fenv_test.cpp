@@ -6,6 +6,7 @@
 #include <bit>
 #include <cfenv>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <random>
 
@@ -47,6 +48,22 @@ Outcome hwWeightBar(float rho, double LIn, double DIn) {
     return {0, std::bit_cast<std::uint32_t>(static_cast<float>(r))};
 }
 
+Outcome hwWeightSheet(float rho, double LIn, double tIn, double wIn) {
+    volatile double L = LIn;
+    volatile double t = tIn;
+    volatile double w = wIn;
+    std::feclearexcept(FE_ALL_EXCEPT);
+    volatile double x = L * static_cast<double>(rho);
+    TEST_POINT;
+    volatile double y = t * x;
+    TEST_POINT;
+    volatile double z = w * y;
+    volatile double q = z / 1000000.0;
+    volatile float r = static_cast<float>(q);
+    TEST_POINT;
+    return {0, std::bit_cast<std::uint32_t>(static_cast<float>(r))};
+}
+
 Outcome hwWeightTube(float rho, double LIn, double DIn, double sIn) {
     volatile double L = LIn;
     volatile double D = DIn;
@@ -63,6 +80,22 @@ Outcome hwWeightTube(float rho, double LIn, double DIn, double sIn) {
     volatile double x = L * k;
     volatile double z = x * a;
     volatile double q = z / 4000000.0;
+    volatile float r = static_cast<float>(q);
+    TEST_POINT;
+    return {0, std::bit_cast<std::uint32_t>(static_cast<float>(r))};
+}
+
+Outcome hwLengthBar(float rho, double MIn, double DIn) {
+    volatile double M = MIn;
+    volatile double D = DIn;
+    std::feclearexcept(FE_ALL_EXCEPT);
+    volatile double n = M * 4000000.0;
+    TEST_POINT;
+    volatile double k = static_cast<double>(rho) * 3.14156;
+    volatile double b = D * k;
+    TEST_POINT;
+    volatile double c = D * b;
+    volatile double q = n / c;
     volatile float r = static_cast<float>(q);
     TEST_POINT;
     return {0, std::bit_cast<std::uint32_t>(static_cast<float>(r))};
@@ -127,18 +160,22 @@ double pick(std::mt19937_64& rng) {
 TEST(FormulaFaults, MatchTheProcessorFlags) {
     std::mt19937_64 rng(20261218);
     const float densities[] = {0.0F, 8.92F, 2.71F, 4.707F};
+    const char* const names[] = {"weightOfBar",  "weightOfSheet",  "weightOfTube",
+                                 "lengthOfBar",  "lengthOfSheet",  "lengthOfTube"};
     for (int i = 0; i < 200000; ++i) {
         const float rho = densities[i % 4];
         const double a = pick(rng), b = pick(rng), c = pick(rng);
-        const Outcome expected[] = {hwWeightBar(rho, a, b), hwWeightTube(rho, a, b, c),
-                                    hwLengthSheet(rho, a, b, c), hwLengthTube(rho, a, b, c)};
-        const Outcome actual[] = {of(weightOfBar(rho, a, b)), of(weightOfTube(rho, a, b, c)),
+        const Outcome expected[] = {hwWeightBar(rho, a, b),       hwWeightSheet(rho, a, b, c),
+                                    hwWeightTube(rho, a, b, c),   hwLengthBar(rho, a, b),
+                                    hwLengthSheet(rho, a, b, c),  hwLengthTube(rho, a, b, c)};
+        const Outcome actual[] = {of(weightOfBar(rho, a, b)),      of(weightOfSheet(rho, a, b, c)),
+                                  of(weightOfTube(rho, a, b, c)),  of(lengthOfBar(rho, a, b)),
                                   of(lengthOfSheet(rho, a, b, c)), of(lengthOfTube(rho, a, b, c))};
-        for (int f = 0; f < 4; ++f) {
+        for (std::size_t f = 0; f < std::size(names); ++f) {
             ASSERT_EQ(actual[f].fault, expected[f].fault)
-                << "formula " << f << " rho=" << rho << " a=" << a << " b=" << b << " c=" << c;
+                << names[f] << " rho=" << rho << " a=" << a << " b=" << b << " c=" << c;
             ASSERT_EQ(actual[f].bits, expected[f].bits)
-                << "formula " << f << " rho=" << rho << " a=" << a << " b=" << b << " c=" << c;
+                << names[f] << " rho=" << rho << " a=" << a << " b=" << b << " c=" << c;
         }
     }
 }

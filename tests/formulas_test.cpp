@@ -4,6 +4,7 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 
@@ -70,6 +71,46 @@ TEST(Formulas, GiveBitExactResults) {
     }
 }
 
+struct OrderCase {
+    Op op;
+    float rho;
+    double a, b, c;
+    std::uint32_t expected;  // bits of the 32-bit result
+};
+
+// The 64-bit quotient of each row lies within a few units in its last place of the midpoint
+// between two 32-bit values, so the final rounding shows the last bit of every step. Any other
+// grouping or order of a formula's products and quotients (moving a factor from one step to
+// another, dividing earlier, multiplying by a reciprocal), and for the tube (D − s) − s or a
+// simplified section, rounds to the other neighbour on at least two of its formula's rows.
+TEST(Formulas, KeepTheirStepOrderToTheLastBit) {
+    const OrderCase cases[] = {
+        {Op::WBar, 8.84F, 19202.49207040743, 177.21, 0, 0x4582D597U},  // 4186.69873
+        {Op::WBar, 2.8F, 9264.910504631696, 149.68, 0, 0x43E43C26U},  // 456.46991
+        {Op::WBar, 8.4F, 7941.61075899557, 17.55, 0, 0x418118EFU},  // 16.1371746
+        {Op::WSheet, 2.8F, 14075.320115257196, 19.28, 1380.5, 0x44831EC9U},  // 1048.96204
+        {Op::WSheet, 2.85F, 12918.000414451517, 5.04, 1432.2, 0x4384E015U},  // 265.750641
+        {Op::WSheet, 2.69F, 17763.860033409914, 89.64, 1260, 0x45A8A8F5U},  // 5397.11963
+        {Op::WTube, 7.6F, 2997.6001286145497, 247.68, 15.94, 0x4384301FU},  // 264.375946
+        {Op::WTube, 2.8F, 17986.57058508547, 369.25, 26.66, 0x44B4A1FEU},  // 1445.06226
+        {Op::WTube, 4.555F, 5802.430077321024, 359.08, 21.79, 0x44188FB0U},  // 610.245117
+        {Op::LBar, 4.505F, 597.0730375608513, 54.49, 0, 0x475E02B6U},  // 56834.7109
+        {Op::LBar, 2.71F, 1619.903101719282, 354.49, 0, 0x45BD4485U},  // 6056.56494
+        {Op::LSheet, 7.6F, 1198.9000023910764, 49.46, 2979.4, 0x4485CFFBU},  // 1070.49939
+        {Op::LSheet, 2.64F, 427.4930091731534, 77.53, 648.6, 0x454942ABU},  // 3220.16675
+        {Op::LTube, 2.71F, 836.6600450939353, 176.84, 5.89, 0x47BEA004U},  // 97600.0312
+        {Op::LTube, 8.2F, 539.082037255125, 211.96, 24.4, 0x458EE501U},  // 4572.62549
+        {Op::LTube, 8.6F, 770.5130238612431, 275.01, 30.11, 0x4571B8E6U},  // 3867.55615
+    };
+    for (const OrderCase& c : cases) {
+        const FormulaResult r = run(c.op, c.rho, c.a, c.b, c.c);
+        ASSERT_TRUE(r.ok()) << static_cast<int>(c.op) << " " << c.a;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(r.value()), c.expected)
+            << "formula " << static_cast<int>(c.op) << " with " << c.rho << ", " << c.a << ", " << c.b
+            << ", " << c.c << " gave " << r.value();
+    }
+}
+
 TEST(Formulas, UseTheirOwnCircleConstant) {
     // With the true π the bar would weigh 0.700575173.
     EXPECT_NE(weightOfBar(8.92F, 1000, 10).value(), f32("0.700575173"));
@@ -111,6 +152,39 @@ TEST(Formulas, FaultWithTheRaisedConditions) {
         {"tube length overflow in n", Op::LTube, 8.92F, 1e303, 10, 1, O},
         {"sheet length: result too large for 32 bits", Op::LSheet, 8.92F, 1e30, 1e-10, 1e-10, O},
         {"bar length: divisor overflows", Op::LBar, 8.92F, 1, 1e200, 0, O},
+    };
+    for (const FaultCase& c : cases) {
+        const FormulaResult r = run(c.op, c.rho, c.a, c.b, c.c);
+        ASSERT_FALSE(r.ok()) << c.what << " gave " << r.value();
+        EXPECT_EQ(r.fault().bits(), c.expected) << c.what;
+    }
+}
+
+// Each fault test stops the evaluation before a later step can add a condition: without the
+// test the fault would carry the invalid operation of 0 × ∞, ∞ − ∞ or ∞ ÷ ∞ as well, or, for the
+// last test, a 32-bit infinity would come out as a result.
+TEST(Formulas, EveryFaultTestStopsTheEvaluationAtItsStep) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const FaultCase cases[] = {
+        {"bar weight, test after L × k: L × k overflows, then D = 0", Op::WBar, 8.92F, 1e308, 0, 0, O},
+        {"bar weight, D × x overflows (no later step can add a condition)", Op::WBar, 8.92F, 1e10, 1e300, 0, O},
+        {"bar weight, last test", Op::WBar, 8.92F, 1e35, 1e5, 0, O},
+        {"sheet weight, test after L × ρ: then t = 0", Op::WSheet, 8.92F, 1.7e308, 0, 1, O},
+        {"sheet weight, test after t × x: then w = 0", Op::WSheet, 8.92F, 1e300, 1e300, 0, O},
+        {"sheet weight, last test", Op::WSheet, 8.92F, 1e35, 1e5, 1e5, O},
+        {"tube weight, test after D − 2s: D² overflowed, then ∞ − ∞", Op::WTube, 8.92F, 1, 1e200, 1, O},
+        {"tube weight, test after the section: d² overflows, then L = 0", Op::WTube, 8.92F, 0, 10, -1e200, O},
+        {"tube weight, last test", Op::WTube, 8.92F, 1e39, 1e5, 1, O},
+        {"bar length, test after M × 4000000: then ∞ × 0 with ρ = 0", Op::LBar, 0.0F, 1e303, inf, 0, O},
+        {"bar length, test after D × k: then ∞ ÷ ∞", Op::LBar, 8.92F, inf, 1e308, 0, O},
+        {"bar length, last test", Op::LBar, 8.92F, 1e30, 1e-10, 0, O},
+        {"sheet length, test after M × 1000000: then ∞ × 0 with ρ = 0", Op::LSheet, 0.0F, 1e303, inf, 1, O},
+        {"sheet length, test after t × ρ: then w = 0", Op::LSheet, 8.92F, 1, 1e308, 0, O},
+        {"sheet length, last test", Op::LSheet, 8.92F, 1e30, 1e-10, 1e-10, O},
+        {"tube length, test after M × 4000000: then ∞ − ∞", Op::LTube, 8.92F, 1e303, inf, inf, O},
+        {"tube length, test after D − 2s: D² overflowed, then ∞ − ∞", Op::LTube, 8.92F, 1, 1e200, 1, O},
+        {"tube length, test after D − 2s: s + s overflowed, then ∞ × 0", Op::LTube, 0.0F, 1, 10, 1e308, O},
+        {"tube length, last test", Op::LTube, 8.92F, 1e30, 1e-10, 1e-11, O},
     };
     for (const FaultCase& c : cases) {
         const FormulaResult r = run(c.op, c.rho, c.a, c.b, c.c);

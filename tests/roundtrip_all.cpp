@@ -1,5 +1,6 @@
-// Checks every finite 32-bit value: its text reads back as the same bits and is at most 16
-// characters long (what the read-out box shows whole). roundtrip_all [threads]
+// Checks every finite 32-bit value: its text reads back as the same bits and is at most
+// maxNumberTextLength characters long (what the read-out box shows whole), and that all
+// 4278190080 of them were checked. roundtrip_all [threads]
 #include <atomic>
 #include <bit>
 #include <chrono>
@@ -16,6 +17,8 @@ int main(int argc, char* argv[]) {
     const unsigned threads = argc > 1 ? static_cast<unsigned>(std::atoi(argv[1]))
                                       : std::max(1U, std::thread::hardware_concurrency());
     constexpr std::uint64_t total = 1ULL << 32;
+    // Every bit pattern but the 2 × 2^23 with all exponent bits set (the infinities and NaNs).
+    constexpr std::uint64_t finiteValues = 4278190080ULL;
     constexpr std::uint64_t chunk = 1ULL << 20;
     std::atomic<std::uint64_t> next{0};
     std::atomic<std::uint64_t> checked{0};
@@ -34,7 +37,7 @@ int main(int argc, char* argv[]) {
                 const std::string text = tirval::numberToText(f);
                 const tirval::TextNumber back = tirval::textToNumber(text);
                 const auto again = std::bit_cast<std::uint32_t>(static_cast<float>(back.value));
-                if (!back.ok() || again != bits || text.size() > 16) {
+                if (!back.ok() || again != bits || text.size() > tirval::maxNumberTextLength) {
                     if (failures.fetch_add(1) < 10) {
                         std::fprintf(stderr, "0x%08x -> \"%s\" -> 0x%08x\n", bits, text.c_str(), again);
                     }
@@ -55,5 +58,11 @@ int main(int argc, char* argv[]) {
     std::printf("%llu passed, %llu failed\n",
                 static_cast<unsigned long long>(checked.load() - failures.load()),
                 static_cast<unsigned long long>(failures.load()));
+    if (checked.load() != finiteValues) {
+        std::fprintf(stderr, "checked %llu values, expected %llu\n",
+                     static_cast<unsigned long long>(checked.load()),
+                     static_cast<unsigned long long>(finiteValues));
+        return 1;
+    }
     return failures == 0 ? 0 : 1;
 }

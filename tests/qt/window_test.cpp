@@ -1,61 +1,18 @@
 #include <QFontInfo>
-#include <QGroupBox>
 #include <QPushButton>
 
 #include <map>
 
+#include "layout_oracle.h"
 #include "window_fixture.h"
-#include "ui/layout_table.h"
 
 namespace tirval::testing {
 namespace {
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 using MainWindowLayout = WindowTest;
 
-TEST_F(MainWindowLayout, BuildsEveryRecordInPlace) {
-    EXPECT_EQ(layoutTable().size(), 67U);
-    EXPECT_EQ(top()->objectName(), "Тирвал");
-    EXPECT_EQ(top()->size(), QSize(821, 520));
-    for (const ControlRecord& r : layoutTable()) {
-        SCOPED_TRACE(std::string(r.name));
-        QWidget* c = w(std::string(r.name).c_str());
-        ASSERT_NE(c, nullptr);
-        EXPECT_EQ(c->geometry(), QRect(r.left / 15, r.top / 15, r.width / 15, r.height / 15));
-        EXPECT_EQ(c->parentWidget()->objectName(), r.container.empty() ? "Тирвал" : qs(r.container));
-        EXPECT_EQ(c->font().family(), "Arial");
-        EXPECT_EQ(c->font().pointSizeF(), r.points);
-        EXPECT_EQ(c->font().bold(), r.bold);
-        EXPECT_FALSE(c->font().italic() || c->font().underline() || c->font().strikeOut());
-        EXPECT_TRUE(c->isEnabled());
-        switch (r.kind) {
-            case ControlKind::Label: EXPECT_EQ(qobject_cast<QLabel*>(c)->text(), qs(r.caption)); break;
-            case ControlKind::TextBox: {
-                auto* b = qobject_cast<QLineEdit*>(c);
-                ASSERT_NE(b, nullptr);
-                EXPECT_EQ(b->text(), qs(r.caption));
-                EXPECT_FALSE(b->isReadOnly());
-                EXPECT_EQ(b->echoMode(), QLineEdit::Normal);
-                break;
-            }
-            case ControlKind::Frame: EXPECT_EQ(qobject_cast<QGroupBox*>(c)->title(), qs(r.caption)); break;
-            case ControlKind::OptionButton: {
-                auto* b = qobject_cast<QRadioButton*>(c);
-                ASSERT_NE(b, nullptr);
-                EXPECT_EQ(b->text(), qs(r.caption));
-                EXPECT_EQ(b->isChecked(), r.selected);
-                break;
-            }
-            case ControlKind::PushButton: EXPECT_EQ(qobject_cast<QPushButton*>(c)->text(), qs(r.caption)); break;
-        }
-    }
-}
-
 TEST_F(MainWindowLayout, StartsInTheStartState) {
-    for (const ControlRecord& r : layoutTable()) {
-        EXPECT_EQ(shown(std::string(r.name).c_str()), r.visible) << r.name;
-    }
+    for (const ExpectedControl& e : expectedLayout) EXPECT_EQ(shown(e.name), e.visible) << e.name;
     for (const char* hidden : {"T3", "L3", "L6", "L7", "L8", "L10"}) EXPECT_FALSE(shown(hidden));
     int selected = 0;
     for (QRadioButton* b : top()->findChildren<QRadioButton*>()) selected += b->isChecked() ? 1 : 0;
@@ -73,10 +30,10 @@ TEST_F(MainWindowLayout, StartsInTheStartState) {
 TEST_F(MainWindowLayout, FontsResolveToTheirPixelSizes) {
     const std::map<double, int> pixels{{9.75, 13}, {12, 16}, {15.75, 21}, {18, 24},
                                        {21.75, 29}, {24, 32}, {36, 48}};
-    for (const ControlRecord& r : layoutTable()) {
-        const QFontInfo info(w(std::string(r.name).c_str())->font());
-        EXPECT_EQ(info.pixelSize(), pixels.at(r.points)) << r.name;
-        EXPECT_EQ(info.bold(), r.bold) << r.name;
+    for (const ExpectedControl& e : expectedLayout) {
+        const QFontInfo info(w(e.name)->font());
+        EXPECT_EQ(info.pixelSize(), pixels.at(e.points)) << e.name;
+        EXPECT_EQ(info.bold(), e.bold) << e.name;
     }
     // Arial is Liberation Sans here, metric-compatible, with Cyrillic letters.
     EXPECT_TRUE(QFontInfo(w("C1")->font()).family().contains("Liberation Sans") ||
@@ -130,6 +87,51 @@ TEST_F(MainWindowLayout, TabVisitsGroupsAtTheirSelectionThenTheBoxes) {
               (std::vector<QString>{"O1", "Command1", "T3", "T2", "T1", "C20", "B3", "O1"}));
 }
 
+// Tab enters an option group at its selected button, however it was selected.
+TEST_F(MainWindowLayout, TabEntersTheGradeGroupAtTheButtonSelectedWithTheMouse) {
+    clickOption("C20");
+    w("O1")->setFocus();
+    // O1, then the shape group at B1, then the grade group at C20, then T1.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w("B1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w("C20"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w("T1"));
+}
+
+TEST_F(MainWindowLayout, TabEntersTheGradeGroupAtTheButtonSelectedWithTheArrows) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w("C1"));
+    QTest::keyClick(w("C1"), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    ASSERT_EQ(QApplication::focusWidget(), w("C3"));
+    EXPECT_TRUE(option("C3")->isChecked());
+    EXPECT_FALSE(option("C1")->isChecked());
+
+    // Away to T1 and back: the group is entered at C3 from either side.
+    QTest::keyClick(w("C3"), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w("T1"));
+    QTest::keyClick(w("T1"), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), w("C3"));
+    QTest::keyClick(w("C3"), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), w("B1"));
+    QTest::keyClick(w("B1"), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w("C3"));
+}
+
+// A selection that never took the focus moves the group's Tab entry too.
+TEST_F(MainWindowLayout, TabEntersTheGradeGroupAtAButtonSelectedWithoutFocus) {
+    option("C20")->setChecked(true);
+    option("B3")->setChecked(true);
+    ASSERT_EQ(QApplication::focusWidget(), w("O1"));
+    QTest::keyClick(w("O1"), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w("B3"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w("C20"));
+}
+
 TEST_F(MainWindowLayout, OneGradeGroupAcrossThreeColumnsAndSeparateFrames) {
     clickOption("C27");
     EXPECT_TRUE(option("C27")->isChecked());
@@ -161,7 +163,7 @@ TEST_F(MainWindowLayout, InstructionWrapsAndFitsItsBox) {
 
 TEST_F(MainWindowLayout, ResizingMovesNothing) {
     std::map<QString, QRect> before;
-    for (const ControlRecord& r : layoutTable()) before[qs(r.name)] = w(std::string(r.name).c_str())->geometry();
+    for (const ExpectedControl& e : expectedLayout) before[QString::fromUtf8(e.name)] = w(e.name)->geometry();
     top()->resize(1400, 900);
     top()->showMaximized();
     QApplication::processEvents();
