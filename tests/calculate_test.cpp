@@ -183,6 +183,20 @@ struct FailureCase {
     const char* message;
 };
 
+// With no grade selected, which the window cannot reach, the density is 0 and a length names it.
+TEST(Calculate, LengthWithoutAGradeBlamesTheDensity) {
+    FakeWindow w;
+    w.controls["C1"].selected = false;
+    w.select("O2");
+    w.type("T1", "5");
+    w.type("T2", "10");
+    const auto failure = calculate(w);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failureMessage(*failure),
+              "Длину вычислить нельзя: плотность марки равна 0, а делить на ноль нельзя.");
+    EXPECT_EQ(w.textOf("T4"), "");
+}
+
 TEST(Calculate, FailedPressChangesNothingAndSaysWhy) {
     using K = HandlerFailure::Kind;
     const FailureCase cases[] = {

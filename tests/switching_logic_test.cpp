@@ -80,6 +80,18 @@ TEST(SwitchingHandlers, OtherControlsHaveNoHandler) {
     }
 }
 
+TEST(SwitchingHandlers, StopAtAnyNegativeStatus) {
+    for (const Status status : {statusNoSuchControl, statusWrongKind, Status{-2147467259}}) {
+        FakeWindow w;
+        w.failing = "visible L4";
+        w.failingStatus = status;
+        const auto failure = switchCaptions(w, "O2");
+        ASSERT_TRUE(failure.has_value()) << status;
+        EXPECT_EQ(failure->status, status);
+        EXPECT_EQ(w.log, (std::vector<std::string>{"visible L3", "visible L4"})) << status;
+    }
+}
+
 TEST(SwitchingHandlers, StopAtTheFirstFailingAssignment) {
     FakeWindow w;
     w.failing = "visible L7";

@@ -48,10 +48,10 @@ QColor colourOf(SystemColour c, const QPalette& p, QPalette::ColorRole standard)
     return p.color(standard);
 }
 
-// Tab enters an option group at its selected button: only that one takes Tab focus, the others
-// are reached by the arrow keys or the mouse.
+// Tab enters an option group at its selected button. Qt does so by itself while the focus moves
+// with the selection (mouse, arrows); when a button becomes selected without taking the focus,
+// only that one is left to take Tab focus, the others are reached by the arrow keys or the mouse.
 void keepGroupEntryOnSelection(QRadioButton* button) {
-    button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
     QObject::connect(button, &QRadioButton::toggled, button, [button](bool checked) {
         if (!checked) return;
         for (QRadioButton* sibling : button->parentWidget()->findChildren<QRadioButton*>(

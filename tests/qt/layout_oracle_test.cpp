@@ -57,6 +57,7 @@ using LayoutOracle = WindowTest;
 
 TEST_F(LayoutOracle, WindowHasItsNameSizeAndExactlyTheListedControls) {
     EXPECT_EQ(top()->objectName(), expectedWindowName);
+    EXPECT_EQ(top()->windowTitle(), "Тирвал — вес и длина металлопроката");
     EXPECT_EQ(top()->size(), QSize(px(expectedClientWidth), px(expectedClientHeight)));
     EXPECT_EQ(std::size(expectedLayout), 67U);
 
