@@ -1,0 +1,545 @@
+#include "platform/win32/form.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+namespace tirval {
+namespace {
+
+constexpr int firstControlId = 100;  // clear of IDOK and IDCANCEL, which the window ignores
+constexpr wchar_t windowClass[] = L"TirvalForm";
+constexpr int twipsPerInch = 1440;
+
+std::wstring wide(std::string_view s) {
+    if (s.empty()) return {};
+    const int n = MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), nullptr, 0);
+    std::wstring out(static_cast<std::size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), out.data(), n);
+    return out;
+}
+
+std::string utf8(std::wstring_view s) {
+    if (s.empty()) return {};
+    const int n = WideCharToMultiByte(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), nullptr, 0,
+                                      nullptr, nullptr);
+    std::string out(static_cast<std::size_t>(n), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, s.data(), static_cast<int>(s.size()), out.data(), n, nullptr,
+                        nullptr);
+    return out;
+}
+
+// The per-monitor DPI functions of Windows 10, looked up at run time so that the program still
+// starts, at the system DPI, where they are missing.
+template <typename Fn>
+Fn user32Function(const char* name) {
+    const FARPROC p = GetProcAddress(GetModuleHandleW(L"user32.dll"), name);
+    return reinterpret_cast<Fn>(reinterpret_cast<void (*)()>(p));
+}
+
+UINT dpiOfWindow(HWND hwnd) {
+    static const auto getDpiForWindow = user32Function<UINT(WINAPI*)(HWND)>("GetDpiForWindow");
+    if (getDpiForWindow != nullptr && hwnd != nullptr) {
+        if (const UINT dpi = getDpiForWindow(hwnd); dpi != 0) return dpi;
+    }
+    HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    return dpi > 0 ? static_cast<UINT>(dpi) : USER_DEFAULT_SCREEN_DPI;
+}
+
+RECT windowRectFor(int clientWidth, int clientHeight, DWORD style, UINT dpi) {
+    static const auto adjustForDpi =
+        user32Function<BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT)>("AdjustWindowRectExForDpi");
+    RECT rc{0, 0, clientWidth, clientHeight};
+    if (adjustForDpi != nullptr) {
+        adjustForDpi(&rc, style, FALSE, 0, dpi);
+    } else {
+        AdjustWindowRectEx(&rc, style, FALSE, 0);
+    }
+    return rc;
+}
+
+int pixels(int twips, UINT dpi) { return MulDiv(twips, static_cast<int>(dpi), twipsPerInch); }
+
+int systemColourIndex(SystemColour c, int standard) {
+    switch (c) {
+        case SystemColour::ButtonFace: return COLOR_BTNFACE;
+        case SystemColour::ActiveCaption: return COLOR_ACTIVECAPTION;
+        case SystemColour::Standard: break;
+    }
+    return standard;
+}
+
+bool isRadio(const ControlRecord& r) { return r.kind == ControlKind::OptionButton; }
+
+bool checked(HWND button) { return SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+constexpr DWORD windowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+
+}  // namespace
+
+Form::Form(const FormRecord& form, std::span<const ControlRecord> controls)
+    : title_(wide(form.title)), clientWidth_(form.clientWidth), clientHeight_(form.clientHeight) {
+    static const bool registered = [] {
+        INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_STANDARD_CLASSES};
+        InitCommonControlsEx(&icc);
+        WNDCLASSEXW wc{};
+        wc.cbSize = sizeof(wc);
+        wc.style = CS_HREDRAW | CS_VREDRAW;
+        wc.lpfnWndProc = &Form::windowProc;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
+        wc.lpszClassName = windowClass;
+        return RegisterClassExW(&wc) != 0;
+    }();
+    (void)registered;
+
+    controls_.reserve(controls.size());
+    for (const ControlRecord& r : controls) {
+        byName_.emplace(std::string(r.name), controls_.size());
+        controls_.push_back(Control{r, nullptr, {}});
+    }
+
+    // Sized at the system DPI first; once the window exists it takes its monitor's.
+    dpi_ = dpiOfWindow(nullptr);
+    const RECT rc = windowRectFor(pixels(clientWidth_, dpi_), pixels(clientHeight_, dpi_), windowStyle, dpi_);
+    window_ = CreateWindowExW(0, windowClass, title_.c_str(), windowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                              rc.right - rc.left, rc.bottom - rc.top, nullptr, nullptr,
+                              GetModuleHandleW(nullptr), this);
+    if (window_ == nullptr) return;
+    SetWindowTextW(window_, title_.c_str());
+
+    // Containers first, so that every control finds its parent; within a container in stack
+    // order, each below the one before, so that the smaller stack number lies above.
+    std::vector<std::size_t> order(controls_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
+        const ControlRecord& ra = controls_[a].record;
+        const ControlRecord& rb = controls_[b].record;
+        if (ra.container.empty() != rb.container.empty()) return ra.container.empty();
+        return ra.stack < rb.stack;
+    });
+    std::map<HWND, HWND> lowest;  // per container, the control placed last
+    std::map<HWND, bool> grouped;  // per container, whether its option group has begun
+    for (const std::size_t i : order) {
+        Control& c = controls_[i];
+        create(c, firstControlId + static_cast<int>(i));
+        if (c.hwnd == nullptr) continue;
+        HWND parent = GetParent(c.hwnd);
+        if (isRadio(c.record) && !std::exchange(grouped[parent], true)) {
+            // The first option button of a frame begins its exclusive group.
+            SetWindowLongPtrW(c.hwnd, GWL_STYLE, GetWindowLongPtrW(c.hwnd, GWL_STYLE) | WS_GROUP);
+        }
+        const auto it = lowest.find(parent);
+        SetWindowPos(c.hwnd, it == lowest.end() ? HWND_TOP : it->second, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        lowest[parent] = c.hwnd;
+    }
+
+    // Tab order: ascending tab index over the controls that take focus.
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        const ControlKind k = controls_[i].record.kind;
+        if (k != ControlKind::Label && k != ControlKind::Frame) tabOrder_.push_back(i);
+    }
+    std::stable_sort(tabOrder_.begin(), tabOrder_.end(), [this](std::size_t a, std::size_t b) {
+        return controls_[a].record.tabIndex < controls_[b].record.tabIndex;
+    });
+
+    applyDpi(dpiOfWindow(window_));
+    for (const std::size_t i : tabOrder_) {
+        if (takesTab(controls_[i])) {
+            lastFocus_ = controls_[i].hwnd;
+            break;
+        }
+    }
+}
+
+Form::~Form() {
+    if (window_ != nullptr && IsWindow(window_)) {
+        SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+        DestroyWindow(window_);
+    }
+    for (const auto& [key, font] : fonts_) DeleteObject(font);
+}
+
+void Form::create(Control& c, int id) {
+    const ControlRecord& r = c.record;
+    HWND parent = window_;
+    if (!r.container.empty()) {
+        const Control* frame = find(r.container);
+        if (frame == nullptr || frame->hwnd == nullptr) return;
+        parent = frame->hwnd;
+    }
+    const wchar_t* cls = L"STATIC";
+    DWORD style = WS_CHILD | WS_CLIPSIBLINGS;
+    DWORD exStyle = 0;
+    switch (r.kind) {
+        case ControlKind::Label:
+            style |= SS_NOPREFIX | WS_GROUP;
+            switch (r.alignment) {
+                case Alignment::Right: style |= SS_RIGHT; break;
+                case Alignment::Centre: style |= SS_CENTER; break;
+                case Alignment::Left: style |= r.wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP; break;
+            }
+            break;
+        case ControlKind::TextBox:
+            cls = L"EDIT";
+            style |= ES_LEFT | ES_AUTOHSCROLL | WS_GROUP | (r.tabStop ? WS_TABSTOP : 0);
+            exStyle = WS_EX_CLIENTEDGE;
+            break;
+        case ControlKind::Frame:
+            cls = L"BUTTON";
+            style |= BS_GROUPBOX | WS_GROUP;
+            exStyle = WS_EX_CONTROLPARENT;  // the dialog manager looks inside for focus
+            break;
+        case ControlKind::OptionButton:
+            cls = L"BUTTON";
+            style |= BS_AUTORADIOBUTTON | (r.selected ? WS_TABSTOP : 0);
+            break;
+        case ControlKind::PushButton:
+            cls = L"BUTTON";
+            style |= BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP;
+            break;
+    }
+    if (r.visible) style |= WS_VISIBLE;
+    const std::wstring caption = wide(r.caption);
+    c.hwnd = CreateWindowExW(exStyle, cls, caption.c_str(), style, 0, 0, 0, 0, parent,
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                             GetModuleHandleW(nullptr), nullptr);
+    if (c.hwnd == nullptr) return;
+    switch (r.kind) {
+        case ControlKind::TextBox: SendMessageW(c.hwnd, EM_SETLIMITTEXT, 0, 0); break;  // no limit
+        case ControlKind::Frame: SetWindowSubclass(c.hwnd, &Form::frameProc, 1, reinterpret_cast<DWORD_PTR>(this)); break;
+        case ControlKind::OptionButton:
+            if (r.selected) SendMessageW(c.hwnd, BM_SETCHECK, BST_CHECKED, 0);
+            break;
+        default: break;
+    }
+}
+
+// Places every control and sets its font for the given DPI: twips become pixels at dpi/1440
+// each, and points at dpi/72; the edges are scaled, so controls that touch keep touching.
+void Form::applyDpi(UINT dpi) {
+    dpi_ = dpi;
+    std::map<long, HFONT> old;
+    std::swap(old, fonts_);
+    for (Control& c : controls_) {
+        if (c.hwnd == nullptr) continue;
+        const ControlRecord& r = c.record;
+        const int x = pixels(r.left, dpi);
+        const int y = pixels(r.top, dpi);
+        SetWindowPos(c.hwnd, nullptr, x, y, pixels(r.left + r.width, dpi) - x,
+                     pixels(r.top + r.height, dpi) - y, SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(c.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(r)), TRUE);
+    }
+    for (const auto& [key, font] : old) DeleteObject(font);
+}
+
+HFONT Form::fontFor(const ControlRecord& r) {
+    const long hundredths = static_cast<long>(r.points * 100.0 + 0.5);
+    const long key = r.bold ? -hundredths : hundredths;
+    if (const auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    LOGFONTW lf{};
+    lf.lfHeight = -MulDiv(static_cast<int>(hundredths), static_cast<int>(dpi_), 7200);
+    lf.lfWeight = r.bold ? FW_BOLD : FW_NORMAL;
+    lf.lfCharSet = RUSSIAN_CHARSET;
+    lf.lfOutPrecision = OUT_DEFAULT_PRECIS;
+    lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    lf.lfQuality = DEFAULT_QUALITY;
+    lf.lfPitchAndFamily = DEFAULT_PITCH | FF_SWISS;
+    lstrcpynW(lf.lfFaceName, L"Arial", LF_FACESIZE);
+    HFONT font = CreateFontIndirectW(&lf);
+    fonts_.emplace(key, font);
+    return font;
+}
+
+void Form::setIcons(HICON large, HICON small) {
+    if (large != nullptr) SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(large));
+    if (small != nullptr) SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+}
+
+void Form::show(int showCommand) {
+    ShowWindow(window_, showCommand);
+    UpdateWindow(window_);
+    if (lastFocus_ != nullptr) SetFocus(lastFocus_);
+}
+
+HWND Form::control(std::string_view name) const {
+    const Control* c = find(name);
+    return c == nullptr ? nullptr : c->hwnd;
+}
+
+const Form::Control* Form::find(std::string_view name) const {
+    const auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : &controls_[it->second];
+}
+
+const Form::Control* Form::find(HWND hwnd) const {
+    if (hwnd == nullptr || GetAncestor(hwnd, GA_ROOT) != window_) return nullptr;
+    const INT_PTR id = GetDlgCtrlID(hwnd) - firstControlId;
+    if (id < 0 || static_cast<std::size_t>(id) >= controls_.size()) return nullptr;
+    return controls_[static_cast<std::size_t>(id)].hwnd == hwnd ? &controls_[static_cast<std::size_t>(id)] : nullptr;
+}
+
+// Whether Tab stops at the control: shown and enabled, a text box only when it is a tab stop,
+// an option button only when it is the selected one of its group.
+bool Form::takesTab(const Control& c) const {
+    if (c.hwnd == nullptr) return false;
+    // The control's own visibility, so that the order holds before the window is shown.
+    const bool shown = (GetWindowLongPtrW(c.hwnd, GWL_STYLE) & WS_VISIBLE) != 0;
+    if (!shown || !IsWindowEnabled(c.hwnd)) return false;
+    switch (c.record.kind) {
+        case ControlKind::TextBox: return c.record.tabStop;
+        case ControlKind::OptionButton: return checked(c.hwnd);
+        case ControlKind::PushButton: return true;
+        default: return false;
+    }
+}
+
+void Form::focusControl(HWND hwnd) {
+    SetFocus(hwnd);
+    const Control* c = find(hwnd);
+    if (c != nullptr && c->record.kind == ControlKind::TextBox) SendMessageW(hwnd, EM_SETSEL, 0, -1);
+}
+
+void Form::moveTab(bool backward) {
+    const Control* current = find(GetFocus());
+    const std::size_t n = tabOrder_.size();
+    if (n == 0) return;
+    std::size_t at = backward ? 0 : n - 1;  // from outside the order, start at its first control
+    for (std::size_t k = 0; k < n; ++k) {
+        if (current != nullptr && &controls_[tabOrder_[k]] == current) at = k;
+    }
+    for (std::size_t step = 1; step <= n; ++step) {
+        const std::size_t k = backward ? (at + n - step) % n : (at + step) % n;
+        const Control& c = controls_[tabOrder_[k]];
+        if (takesTab(c)) {
+            focusControl(c.hwnd);
+            return;
+        }
+    }
+}
+
+// The arrow keys move the focus to the next or the previous button of the same frame in tab
+// index order, round the end, and select it.
+bool Form::moveInGroup(HWND from, bool backward) {
+    const Control* current = find(from);
+    if (current == nullptr || !isRadio(current->record)) return false;
+    std::vector<const Control*> group;
+    for (const std::size_t i : tabOrder_) {
+        const Control& c = controls_[i];
+        if (isRadio(c.record) && c.record.container == current->record.container) group.push_back(&c);
+    }
+    const auto at = static_cast<std::size_t>(std::find(group.begin(), group.end(), current) - group.begin());
+    const std::size_t n = group.size();
+    for (std::size_t step = 1; step < n; ++step) {
+        const Control* c = group[backward ? (at + n - step) % n : (at + step) % n];
+        if (IsWindowVisible(c->hwnd) && IsWindowEnabled(c->hwnd)) {
+            SetFocus(c->hwnd);
+            if (!checked(c->hwnd)) SendMessageW(c->hwnd, BM_CLICK, 0, 0);
+            return true;
+        }
+    }
+    return true;
+}
+
+bool Form::preTranslate(MSG& msg) {
+    if (window_ == nullptr || (msg.hwnd != window_ && !IsChild(window_, msg.hwnd))) return false;
+    if (msg.message == WM_KEYDOWN && (GetKeyState(VK_CONTROL) & 0x8000) == 0 &&
+        (GetKeyState(VK_MENU) & 0x8000) == 0) {
+        switch (msg.wParam) {
+            case VK_TAB: moveTab((GetKeyState(VK_SHIFT) & 0x8000) != 0); return true;
+            case VK_LEFT:
+            case VK_UP:
+            case VK_RIGHT:
+            case VK_DOWN:
+                if (moveInGroup(GetFocus(), msg.wParam == VK_LEFT || msg.wParam == VK_UP)) return true;
+                break;
+            default: break;
+        }
+    }
+    return IsDialogMessageW(window_, &msg) != FALSE;
+}
+
+int Form::run() {
+    quitOnClose_ = true;
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (!preTranslate(msg)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+    }
+    return static_cast<int>(msg.wParam);
+}
+
+void Form::pump() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            return;
+        }
+        if (!preTranslate(msg)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+    }
+}
+
+void Form::onClick(std::string_view name, std::function<void()> handler) {
+    const auto it = byName_.find(name);
+    if (it == byName_.end()) return;
+    Control& c = controls_[it->second];
+    if (c.record.kind == ControlKind::OptionButton || c.record.kind == ControlKind::PushButton) {
+        c.onClick = std::move(handler);
+    }
+}
+
+void Form::showMessage(std::string_view text) {
+    MessageBoxW(window_, wide(text).c_str(), title_.c_str(), MB_OK | MB_ICONWARNING);
+}
+
+void Form::focusBox(std::string_view name) {
+    const Control* c = find(name);
+    if (c == nullptr || c->record.kind != ControlKind::TextBox || !IsWindowVisible(c->hwnd)) return;
+    SetFocus(c->hwnd);
+    SendMessageW(c->hwnd, EM_SETSEL, 0, -1);
+}
+
+Status Form::optionValue(std::string_view name, std::int16_t& value) {
+    const Control* c = find(name);
+    if (c == nullptr) return statusNoSuchControl;
+    if (c->record.kind != ControlKind::OptionButton) return statusWrongKind;
+    value = checked(c->hwnd) ? optionSelected : 0;
+    return statusOk;
+}
+
+Status Form::text(std::string_view name, std::string& out) {
+    const Control* c = find(name);
+    if (c == nullptr) return statusNoSuchControl;
+    if (c->record.kind != ControlKind::TextBox) return statusWrongKind;
+    std::wstring w(static_cast<std::size_t>(GetWindowTextLengthW(c->hwnd)) + 1, L'\0');
+    w.resize(static_cast<std::size_t>(GetWindowTextW(c->hwnd, w.data(), static_cast<int>(w.size()))));
+    out = utf8(w);
+    return statusOk;
+}
+
+Status Form::putText(std::string_view name, std::string_view text) {
+    const Control* c = find(name);
+    if (c == nullptr) return statusNoSuchControl;
+    if (c->record.kind != ControlKind::TextBox) return statusWrongKind;
+    SetWindowTextW(c->hwnd, wide(text).c_str());
+    return statusOk;
+}
+
+Status Form::putVisible(std::string_view name, bool visible) {
+    const Control* c = find(name);
+    if (c == nullptr) return statusNoSuchControl;
+    if (c->record.kind != ControlKind::Label && c->record.kind != ControlKind::TextBox) {
+        return statusWrongKind;
+    }
+    ShowWindow(c->hwnd, visible ? SW_SHOWNA : SW_HIDE);
+    return statusOk;
+}
+
+// Messages that the frames pass on to the window, since their controls report to them.
+bool Form::handleShared(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    switch (message) {
+        case WM_COMMAND: {
+            result = 0;
+            const int id = LOWORD(wParam);
+            if (id == IDOK || id == IDCANCEL) return true;  // Enter and Escape press nothing
+            const Control* c = find(reinterpret_cast<HWND>(lParam));
+            if (c == nullptr || HIWORD(wParam) != BN_CLICKED || !c->onClick) return false;
+            // An option button also reports a click when the focus comes to it before it is
+            // selected; only a click that leaves it selected counts.
+            if (c->record.kind == ControlKind::OptionButton && !checked(c->hwnd)) return true;
+            const std::function<void()> handler = c->onClick;
+            handler();
+            return true;
+        }
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN: {
+            HDC dc = reinterpret_cast<HDC>(wParam);
+            SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+            SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+            result = reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+            return true;
+        }
+        case WM_CTLCOLOREDIT: {
+            const Control* c = find(reinterpret_cast<HWND>(lParam));
+            if (c == nullptr) return false;
+            HDC dc = reinterpret_cast<HDC>(wParam);
+            const int back = systemColourIndex(c->record.background, COLOR_WINDOW);
+            SetTextColor(dc, GetSysColor(systemColourIndex(c->record.foreground, COLOR_WINDOWTEXT)));
+            SetBkColor(dc, GetSysColor(back));
+            result = reinterpret_cast<LRESULT>(GetSysColorBrush(back));
+            return true;
+        }
+        default: return false;
+    }
+}
+
+LRESULT Form::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    if (handleShared(message, wParam, lParam, result)) return result;
+    switch (message) {
+        case WM_DPICHANGED: {
+            applyDpi(HIWORD(wParam));
+            const RECT* r = reinterpret_cast<const RECT*>(lParam);
+            SetWindowPos(window_, nullptr, r->left, r->top, r->right - r->left, r->bottom - r->top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+            InvalidateRect(window_, nullptr, TRUE);
+            return 0;
+        }
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                if (HWND f = GetFocus(); f != nullptr && IsChild(window_, f)) lastFocus_ = f;
+            } else if (lastFocus_ != nullptr && IsWindow(lastFocus_)) {
+                SetFocus(lastFocus_);
+            }
+            return 0;
+        case WM_SETFOCUS:
+            if (lastFocus_ != nullptr && IsWindow(lastFocus_)) SetFocus(lastFocus_);
+            return 0;
+        case WM_DESTROY:
+            if (quitOnClose_) PostQuitMessage(0);
+            return 0;
+        default: break;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK Form::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<Form*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->window_ = hwnd;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<Form*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (self == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
+    return self->handle(message, wParam, lParam);
+}
+
+LRESULT CALLBACK Form::frameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                 DWORD_PTR selfData) {
+    auto* self = reinterpret_cast<Form*>(selfData);
+    LRESULT result = 0;
+    if (self->handleShared(message, wParam, lParam, result)) return result;
+    if (message == WM_ERASEBKGND) {
+        // A group box draws its border and caption only; the inside is the dialog background.
+        RECT rc;
+        GetClientRect(hwnd, &rc);
+        FillRect(reinterpret_cast<HDC>(wParam), &rc, GetSysColorBrush(COLOR_BTNFACE));
+        return 1;
+    }
+    if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, &Form::frameProc, 1);
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+}  // namespace tirval

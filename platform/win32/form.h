@@ -1,0 +1,94 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/form_layout.h"
+#include "platform/form_window.h"
+
+namespace tirval {
+
+// A top-level Win32 window built from control records, whose controls the handlers reach by
+// name. Builds, stacks and orders the controls, scales them with the window's DPI and delivers
+// clicks to the handlers bound to them. Tab and the arrow keys follow the tab indexes, not the
+// stacking, so the window moves the focus itself before the dialog manager sees the keys.
+class Form : public FormWindow {
+public:
+    Form(const FormRecord& form, std::span<const ControlRecord> controls);
+    ~Form() override;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    [[nodiscard]] HWND window() const { return window_; }
+    [[nodiscard]] HWND control(std::string_view name) const;
+    [[nodiscard]] UINT dpi() const { return dpi_; }
+
+    // The window's icons, in the title bar and the task bar.
+    void setIcons(HICON large, HICON small);
+
+    // Shows the window and gives the focus to the first control of the Tab order.
+    void show(int showCommand);
+
+    // Handles the keys the window gives a meaning to (Tab, the arrows in an option group, and
+    // through the dialog manager Enter and Escape, which do nothing). True when it took the
+    // message, which must then not be dispatched.
+    bool preTranslate(MSG& msg);
+
+    // Runs the message loop until the window is closed; returns the process's exit code.
+    int run();
+
+    // Handles the messages waiting in the queue, then returns.
+    void pump();
+
+    void onClick(std::string_view name, std::function<void()> handler) override;
+    void showMessage(std::string_view text) override;
+    void focusBox(std::string_view name) override;
+
+    Status optionValue(std::string_view name, std::int16_t& value) override;
+    Status text(std::string_view name, std::string& out) override;
+    Status putText(std::string_view name, std::string_view text) override;
+    Status putVisible(std::string_view name, bool visible) override;
+
+private:
+    struct Control {
+        ControlRecord record;
+        HWND hwnd = nullptr;
+        std::function<void()> onClick;
+    };
+
+    static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK frameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                      UINT_PTR id, DWORD_PTR self);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    bool handleShared(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+    void create(Control& c, int id);
+    void applyDpi(UINT dpi);
+    HFONT fontFor(const ControlRecord& r);
+    [[nodiscard]] const Control* find(HWND hwnd) const;
+    [[nodiscard]] const Control* find(std::string_view name) const;
+    [[nodiscard]] bool takesTab(const Control& c) const;
+    void moveTab(bool backward);
+    bool moveInGroup(HWND from, bool backward);
+    void focusControl(HWND hwnd);
+
+    HWND window_ = nullptr;
+    UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
+    std::wstring title_;
+    int clientWidth_ = 0;  // twips
+    int clientHeight_ = 0;
+    std::vector<Control> controls_;  // in record order; a control's id is 100 + its place here
+    std::map<std::string, std::size_t, std::less<>> byName_;
+    std::vector<std::size_t> tabOrder_;  // the controls that may take focus, by tab index
+    std::map<long, HFONT> fonts_;        // by size in hundredths of a point, negative when bold
+    HWND lastFocus_ = nullptr;           // given back when the window is activated again
+    bool quitOnClose_ = false;
+};
+
+}  // namespace tirval
