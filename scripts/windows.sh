@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds the Windows program from a fresh clone: build-windows/app/tirval.exe, the installer
+# build-windows/tirval-1.00-setup.exe and the zip build-windows/tirval-1.00-win64.zip.
+# Installs what it needs from Debian's packages first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+cmake --preset windows
+cmake --build --preset windows --target tirval installer portable_zip
+for f in build-windows/app/tirval.exe build-windows/tirval-*-setup.exe build-windows/tirval-*-win64.zip; do
+    printf '%8d  %s\n' "$(stat -c %s "$f")" "$f"
+done
