@@ -135,12 +135,13 @@ bool nearMidpoint(const Decimal& d, float value) {
     return std::abs(approx - midpoint) <= std::abs(v - midpoint) * 1e-6;
 }
 
-// Of two n-digit decimals next to each other, the one that reads back as the value, trying the
-// first first.
-std::optional<Decimal> eitherReadsBack(const Decimal& first, const std::optional<Decimal>& second,
-                                       float value) {
-    if (readsBackAs(first, value)) return first;
-    if (second && readsBackAs(*second, value)) return second;
+// Of the n-digit decimals next to the value, d (the nearest, or the shortest that rounds straight
+// to it) or the one beside it on the value's other side, whichever reads back as the value.
+std::optional<Decimal> itOrTheOtherSide(const Decimal& d, float value) {
+    const double dValue = asDouble(d);
+    if (static_cast<float>(dValue) == value) return d;
+    const bool up = std::abs(dValue) < std::abs(static_cast<double>(value));
+    if (const auto other = neighbour(d, up); other && readsBackAs(*other, value)) return other;
     return std::nullopt;
 }
 
@@ -154,7 +155,7 @@ std::optional<Decimal> eitherReadsBack(const Decimal& first, const std::optional
 Decimal shortestSurvivingDecimal(float value) {
     const Decimal shortest = shortestDecimal(value);
     if (shortest.digitCount > 1) {
-        // The two decimals one digit shorter on either side of it, the nearer first.
+        // The two decimals one digit shorter on either side of it.
         Decimal below = shortest;
         below.mantissa /= 10;
         below.digitCount -= 1;
@@ -162,16 +163,9 @@ Decimal shortestSurvivingDecimal(float value) {
             if (d && nearMidpoint(*d, value) && readsBackAs(*d, value)) return *d;
         }
     }
-    const double shortestValue = asDouble(shortest);
-    if (static_cast<float>(shortestValue) == value) return shortest;
-    const bool up = std::abs(shortestValue) < std::abs(static_cast<double>(value));
-    if (const auto other = neighbour(shortest, up); other && readsBackAs(*other, value)) return *other;
+    if (const auto found = itOrTheOtherSide(shortest, value)) return *found;
     for (int n = shortest.digitCount + 1; n < 9; ++n) {
-        const Decimal nearest = roundedDecimal(value, n);
-        const bool nearestUp = std::abs(asDouble(nearest)) < std::abs(static_cast<double>(value));
-        if (const auto found = eitherReadsBack(nearest, neighbour(nearest, nearestUp), value)) {
-            return *found;
-        }
+        if (const auto found = itOrTheOtherSide(roundedDecimal(value, n), value)) return *found;
     }
     return roundedDecimal(value, 9);
 }
