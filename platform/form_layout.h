@@ -36,8 +36,12 @@ struct ControlRecord {
     bool wordWrap = false;  // labels only
     SystemColour background = SystemColour::Standard;
     SystemColour foreground = SystemColour::Standard;
-    bool tabStop = true;  // text boxes only: false leaves the box out of the Tab order
+    bool border = true;  // text boxes only: false draws the box without its border
     std::string_view captionOf = {};  // labels only: the box this label names while it is shown
+    // What a screen reader says of the control beside its caption: a grade button's column
+    // heading; for a frame without a caption, the name it is spoken by.
+    std::string_view description = {};
+    std::string_view accessibleName = {};  // frames only: spoken name when there is no caption
 };
 
 struct FormRecord {

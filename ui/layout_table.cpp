@@ -22,6 +22,20 @@ constexpr std::string_view instruction =
     "Выберете расчет веса или расчет длины, форму и марку металла, введите данные и нажмите "
     "кнопку \"ВЫЧИСЛИТЬ\"";
 
+// The grade frame's column headings; each grade button is also described by its column's.
+constexpr std::string_view copperHeading = "МЕДЬ, БРОНЗА, ЛАТУНЬ";
+constexpr std::string_view aluminiumHeading = "АЛЮМИНИЙ";
+constexpr std::string_view titaniumHeading = "ТИТАН";
+
+constexpr std::string_view headingOf(GradeGroup group) {
+    switch (group) {
+        case GradeGroup::Copper: return copperHeading;
+        case GradeGroup::Aluminium: return aluminiumHeading;
+        case GradeGroup::Titanium: return titaniumHeading;
+    }
+    return {};
+}
+
 // One row per control, as the window is described: on the window from top to bottom, then the
 // mode and shape frames, then the grade frame's column headings. Fields not given take the
 // defaults of ControlRecord: a left-aligned, shown, unselected control in standard colours.
@@ -29,7 +43,7 @@ constexpr ControlRecord fixedControls[] = {
     {.name = "Text1", .kind = TextBox,
      .left = 0, .top = 0, .width = 12375, .height = 480, .tabIndex = 59, .stack = 1,
      .caption = banner, .points = 21.75, .bold = true,
-     .background = ButtonFace, .foreground = ActiveCaption, .tabStop = false},
+     .background = ButtonFace, .foreground = ActiveCaption, .border = false},
     {.name = "L2", .kind = Label,
      .left = 0, .top = 480, .width = 12375, .height = 375, .tabIndex = 0, .stack = 67,
      .caption = tagline, .points = 15.75},
@@ -41,7 +55,7 @@ constexpr ControlRecord fixedControls[] = {
      .caption = instruction, .points = 9.75, .wordWrap = true},
     {.name = "F1", .kind = Frame,
      .left = 120, .top = 2040, .width = 5775, .height = 735, .tabIndex = 1, .stack = 54,
-     .points = 12},
+     .points = 12, .accessibleName = "ВИД РАСЧЕТА"},
     {.name = "F2", .kind = Frame,
      .left = 120, .top = 2880, .width = 5775, .height = 735, .tabIndex = 4, .stack = 50,
      .caption = "ФОРМА", .points = 9.75},
@@ -83,7 +97,7 @@ constexpr ControlRecord fixedControls[] = {
      .caption = "ДЛИНА, мм", .points = 24, .alignment = Right, .visible = false, .captionOf = "T4"},
     {.name = "T4", .kind = TextBox,
      .left = 3600, .top = 6840, .width = 8655, .height = 855, .tabIndex = 54, .stack = 3,
-     .points = 36, .bold = true, .background = ButtonFace, .tabStop = false},
+     .points = 36, .bold = true, .background = ButtonFace, .border = false},
     {.name = "F3", .kind = Frame,
      .left = 6000, .top = 1200, .width = 6255, .height = 5535, .tabIndex = 8, .stack = 7,
      .caption = "МАРКА МЕТАЛЛА", .points = 9.75},
@@ -104,16 +118,17 @@ constexpr ControlRecord fixedControls[] = {
      .caption = "ТРУБА", .points = 9.75},
     {.name = "Label1", .kind = Label, .container = "F3",
      .left = 120, .top = 360, .width = 2535, .height = 255, .tabIndex = 9, .stack = 49,
-     .caption = "МЕДЬ, БРОНЗА, ЛАТУНЬ", .points = 9.75, .alignment = Centre},
+     .caption = copperHeading, .points = 9.75, .alignment = Centre},
     {.name = "Label2", .kind = Label, .container = "F3",
      .left = 3000, .top = 360, .width = 1455, .height = 255, .tabIndex = 10, .stack = 48,
-     .caption = "АЛЮМИНИЙ", .points = 9.75, .alignment = Centre},
+     .caption = aluminiumHeading, .points = 9.75, .alignment = Centre},
     {.name = "Label3", .kind = Label, .container = "F3",
      .left = 4920, .top = 360, .width = 1095, .height = 255, .tabIndex = 11, .stack = 47,
-     .caption = "ТИТАН", .points = 9.75, .alignment = Centre},
+     .caption = titaniumHeading, .points = 9.75, .alignment = Centre},
 };
 
-// The grade buttons C1 to C39 in catalogue order; their captions come from the catalogue.
+// The grade buttons C1 to C39 in catalogue order; their captions and columns come from the
+// catalogue.
 constexpr ControlRecord gradeButtons[] = {
     {.name = "C1", .kind = OptionButton, .container = "F3",
      .left = 120, .top = 720, .width = 2775, .height = 255, .tabIndex = 12, .stack = 46,
@@ -206,6 +221,7 @@ std::array<ControlRecord, controlCount> buildTable() {
     for (std::size_t n = 0; n < gradeCount; ++n) {
         ControlRecord r = gradeButtons[n];
         r.caption = gradeCatalogue()[n].caption;
+        r.description = headingOf(gradeCatalogue()[n].group);
         table[i++] = r;
     }
     return table;

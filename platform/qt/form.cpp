@@ -137,7 +137,7 @@ void Form::create(const ControlRecord& r) {
             auto* box = static_cast<QLineEdit*>(w);
             box->setMaxLength(std::numeric_limits<int>::max());
             box->setText(caption);
-            if (!r.tabStop) box->setFocusPolicy(Qt::ClickFocus);
+            box->setFrame(r.border);
             palette.setColor(QPalette::Base, colourOf(r.background, palette, QPalette::Base));
             palette.setColor(QPalette::Text, colourOf(r.foreground, palette, QPalette::Text));
             box->setPalette(palette);

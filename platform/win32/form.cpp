@@ -188,8 +188,8 @@ void Form::create(Control& c, int id) {
             break;
         case ControlKind::TextBox:
             cls = L"EDIT";
-            style |= ES_LEFT | ES_AUTOHSCROLL | WS_GROUP | (r.tabStop ? WS_TABSTOP : 0);
-            exStyle = WS_EX_CLIENTEDGE;
+            style |= ES_LEFT | ES_AUTOHSCROLL | WS_GROUP | WS_TABSTOP;
+            exStyle = r.border ? WS_EX_CLIENTEDGE : 0;
             break;
         case ControlKind::Frame:
             cls = L"BUTTON";
@@ -285,15 +285,15 @@ const Form::Control* Form::find(HWND hwnd) const {
     return controls_[static_cast<std::size_t>(id)].hwnd == hwnd ? &controls_[static_cast<std::size_t>(id)] : nullptr;
 }
 
-// Whether Tab stops at the control: shown and enabled, a text box only when it is a tab stop,
-// an option button only when it is the selected one of its group.
+// Whether Tab stops at the control: shown and enabled, an option button only when it is the
+// selected one of its group.
 bool Form::takesTab(const Control& c) const {
     if (c.hwnd == nullptr) return false;
     // The control's own visibility, so that the order holds before the window is shown.
     const bool shown = (GetWindowLongPtrW(c.hwnd, GWL_STYLE) & WS_VISIBLE) != 0;
     if (!shown || !IsWindowEnabled(c.hwnd)) return false;
     switch (c.record.kind) {
-        case ControlKind::TextBox: return c.record.tabStop;
+        case ControlKind::TextBox: return true;
         case ControlKind::OptionButton: return checked(c.hwnd);
         case ControlKind::PushButton: return true;
         default: return false;

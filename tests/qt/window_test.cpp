@@ -69,22 +69,22 @@ TEST_F(MainWindowLayout, OverlappingControlsStackAsListed) {
 TEST_F(MainWindowLayout, TabVisitsGroupsAtTheirSelectionThenTheBoxes) {
     auto tabCycle = [&](Qt::KeyboardModifiers mods) {
         std::vector<QString> seen;
-        for (int i = 0; i < 8; ++i) {
+        for (int i = 0; i < 10; ++i) {
             seen.push_back(QApplication::focusWidget()->objectName());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, mods);
         }
         return seen;
     };
-    EXPECT_EQ(tabCycle({}), (std::vector<QString>{"O1", "B1", "C1", "T1", "T2", "Command1", "O1", "B1"}));
+    EXPECT_EQ(tabCycle({}), (std::vector<QString>{"O1", "B1", "C1", "T1", "T2", "T4", "Command1", "Text1", "O1", "B1"}));
 
     // Select another grade and shape with the mouse: Tab now enters at them, and T3 joins.
     clickOption("C20");
     clickOption("B3");
     w("O1")->setFocus();
-    EXPECT_EQ(tabCycle({}), (std::vector<QString>{"O1", "B3", "C20", "T1", "T2", "T3", "Command1", "O1"}));
+    EXPECT_EQ(tabCycle({}), (std::vector<QString>{"O1", "B3", "C20", "T1", "T2", "T3", "T4", "Command1", "Text1", "O1"}));
     w("O1")->setFocus();
     EXPECT_EQ(tabCycle(Qt::ShiftModifier),
-              (std::vector<QString>{"O1", "Command1", "T3", "T2", "T1", "C20", "B3", "O1"}));
+              (std::vector<QString>{"O1", "Text1", "Command1", "T4", "T3", "T2", "T1", "C20", "B3", "O1"}));
 }
 
 // Tab enters an option group at its selected button, however it was selected.
