@@ -11,8 +11,13 @@ namespace tirval {
 // it: the control operations, plus the clicks and the two things a failed press needs.
 class FormWindow : public Controls {
 public:
-    // Runs the handler when the user clicks the named button.
+    // Runs the handler when the user clicks the named push button.
     virtual void onClick(std::string_view name, std::function<void()> handler) = 0;
+
+    // Runs the handler each time the named option button becomes selected, however that happens
+    // (the mouse, a key, an accessibility action, code); once per change, never for a button
+    // that was selected already.
+    virtual void onSelected(std::string_view name, std::function<void()> handler) = 0;
 
     // Shows a message, in a box owned by the window, and returns when the user has closed it.
     virtual void showMessage(std::string_view text) = 0;

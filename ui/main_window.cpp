@@ -1,8 +1,8 @@
 // The road of a press: the layout table (layout_table.cpp) describes every control; a front end
 // builds the window from it; a click on "ВЫЧИСЛИТЬ" runs calculate() (calculate.cpp), which reads
 // the buttons and boxes through the Controls interface, converts the texts (number_text.cpp),
-// runs the formula (core/formulas.cpp) and puts the result's text into T4. A click on a mode or
-// shape button runs switchCaptions() (switching.cpp). A failure is worded by failureMessage()
+// runs the formula (core/formulas.cpp) and puts the result's text into T4. Selecting a mode or
+// shape button selected by any means runs switchCaptions() (switching.cpp). A failure is worded by failureMessage()
 // and shown by the front end; the window stays open and unchanged.
 #include "ui/main_window.h"
 
@@ -25,7 +25,7 @@ void report(FormWindow& window, const std::optional<HandlerFailure>& failure) {
 
 void bindMainWindow(FormWindow& window) {
     for (const char* button : {"O1", "O2", "B1", "B2", "B3"}) {
-        window.onClick(button, [&window, button] { report(window, switchCaptions(window, button)); });
+        window.onSelected(button, [&window, button] { report(window, switchCaptions(window, button)); });
     }
     window.onClick("Command1", [&window] { report(window, calculate(window)); });
 }

@@ -172,10 +172,19 @@ QWidget* Form::control(std::string_view name) const {
 }
 
 void Form::onClick(std::string_view name, std::function<void()> handler) {
-    auto* button = qobject_cast<QAbstractButton*>(control(name));
+    auto* button = qobject_cast<QPushButton*>(control(name));
     if (button == nullptr) return;
     QObject::connect(button, &QAbstractButton::clicked, button,
                      [h = std::move(handler)](bool) { h(); });
+}
+
+void Form::onSelected(std::string_view name, std::function<void()> handler) {
+    auto* button = qobject_cast<QRadioButton*>(control(name));
+    if (button == nullptr) return;
+    QObject::connect(button, &QAbstractButton::toggled, button,
+                     [h = std::move(handler)](bool on) {
+                         if (on) h();
+                     });
 }
 
 void Form::showMessage(std::string_view text) {

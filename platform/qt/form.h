@@ -27,6 +27,7 @@ public:
     [[nodiscard]] QWidget* control(std::string_view name) const;
 
     void onClick(std::string_view name, std::function<void()> handler) override;
+    void onSelected(std::string_view name, std::function<void()> handler) override;
     void showMessage(std::string_view text) override;
     void focusBox(std::string_view name) override;
 

@@ -395,9 +395,14 @@ void Form::onClick(std::string_view name, std::function<void()> handler) {
     const auto it = byName_.find(name);
     if (it == byName_.end()) return;
     Control& c = controls_[it->second];
-    if (c.record.kind == ControlKind::OptionButton || c.record.kind == ControlKind::PushButton) {
-        c.onClick = std::move(handler);
-    }
+    if (c.record.kind == ControlKind::PushButton) c.onClick = std::move(handler);
+}
+
+void Form::onSelected(std::string_view name, std::function<void()> handler) {
+    const auto it = byName_.find(name);
+    if (it == byName_.end()) return;
+    Control& c = controls_[it->second];
+    if (c.record.kind == ControlKind::OptionButton) c.onClick = std::move(handler);
 }
 
 void Form::showMessage(std::string_view text) {

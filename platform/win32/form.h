@@ -47,6 +47,7 @@ public:
     void pump();
 
     void onClick(std::string_view name, std::function<void()> handler) override;
+    void onSelected(std::string_view name, std::function<void()> handler) override;
     void showMessage(std::string_view text) override;
     void focusBox(std::string_view name) override;
 
