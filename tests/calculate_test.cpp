@@ -122,6 +122,34 @@ TEST(Calculate, ResultFollowsTheSelectedGrade) {
     }
 }
 
+// A sheet's weight takes T2 as the thickness, multiplied in before T3, the width. For these
+// sizes the 64-bit quotient lies next to the midpoint between two 32-bit values, so the two
+// boxes taken the other way round would round to the other value (shown after each).
+TEST(Calculate, SheetWeightMultipliesTheThicknessInBeforeTheWidth) {
+    struct Case {
+        const char* grade;
+        const char* length;
+        const char* thickness;
+        const char* width;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"C1", "125", "0,7", "1250", "0,97562504"},       // the other way round 0,975625
+        {"C14", "250", "0,7", "1250", "0,5928125"},       // 0,59281254
+        {"C22", "753", "89,5", "1207,3", "227,81967"},    // 227,81969
+    };
+    for (const Case& c : cases) {
+        FakeWindow w;
+        w.select("B2");
+        w.select(c.grade);
+        w.type("T1", c.length);
+        w.type("T2", c.thickness);
+        w.type("T3", c.width);
+        ASSERT_FALSE(calculate(w).has_value()) << c.grade;
+        EXPECT_EQ(w.textOf("T4"), c.result) << c.grade << " " << c.thickness << " × " << c.width;
+    }
+}
+
 // With a non-number in every box a branch reads, the press names the box it converts first;
 // once that box is mended, the next one in its order, and so on.
 TEST(Calculate, ReportsTheFirstBadBoxInConversionOrder) {

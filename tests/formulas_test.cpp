@@ -44,6 +44,9 @@ TEST(Formulas, GiveBitExactResults) {
     const ValueCase cases[] = {
         {"bar weight", Op::WBar, 8.92F, 1000, 10, 0, "0.700567901"},
         {"sheet weight", Op::WSheet, 2.71F, 2000, 2, 1000, "10.8400002"},
+        // Thickness and width are not interchangeable: the quotient lies next to a midpoint.
+        {"sheet weight, thin and wide", Op::WSheet, 8.92F, 125, 0.7, 1250, "0.975625038"},
+        {"sheet weight, thickness and width exchanged", Op::WSheet, 8.92F, 125, 1250, 0.7, "0.975624979"},
         {"tube weight", Op::WTube, 4.505F, 1000, 50, 5, "3.18436384"},
         {"bar length", Op::LBar, 8.92F, 1, 10, 0, "1427.41345"},
         {"sheet length", Op::LSheet, 2.71F, 10.84, 2, 1000, "2000"},
