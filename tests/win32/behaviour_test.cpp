@@ -43,35 +43,37 @@ TEST_F(Win32Groups, EachFrameKeepsOneSelection) {
     }
 }
 
-// Tab follows the tab indexes, enters each group at its selected button and passes over the
-// banner and the read-out; Shift+Tab goes back.
+// Tab follows the tab indexes, enters each group at its selected button and reaches the read-out
+// and the banner; Shift+Tab goes back.
 TEST_F(Win32Keyboard, TabFollowsTheTabIndexes) {
     ASSERT_EQ(focused(), "O1");
     std::vector<std::string> order;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 8; ++i) {
         key(VK_TAB);
         order.push_back(focused());
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"B1", "C1", "T1", "T2", "Command1", "O1"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"B1", "C1", "T1", "T2", "T4", "Command1", "Text1", "O1"}));
 
     key(VK_TAB, true);
-    EXPECT_EQ(focused(), "Command1");
+    EXPECT_EQ(focused(), "Text1");
 
     click("B2");
     click("C27");
     click("O2");
     order.clear();
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 9; ++i) {
         key(VK_TAB);
         order.push_back(focused());
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"B2", "C27", "T1", "T2", "T3", "Command1", "O2"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"B2", "C27", "T1", "T2", "T3", "T4", "Command1", "Text1", "O2"}));
     order.clear();
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 9; ++i) {
         key(VK_TAB, true);
         order.push_back(focused());
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"Command1", "T3", "T2"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"Text1", "Command1", "T4", "T3", "T2", "T1", "C27", "B2", "O2"}));
 }
 
 TEST_F(Win32Keyboard, TabSelectsTheTextOfABox) {
