@@ -87,36 +87,46 @@ TEST_F(Win32Keyboard, TabSelectsTheTextOfABox) {
     EXPECT_EQ(to, 4U);
 }
 
-// The arrows move inside a group in tab index order, round its ends, and select the button
-// they reach, which runs its handler.
-TEST_F(Win32Keyboard, ArrowsMoveInsideAGroup) {
+// The arrows move among the buttons of a frame as they stand on screen: Up and Down within a
+// column, Left and Right to the nearest row of the neighbouring column, and at an edge nowhere.
+// The selection moves with the focus. Keys go through the system's input queue.
+TEST_F(Win32Keyboard, ArrowsMoveAsTheButtonsStand) {
     struct Case {
         const char* start;
         WPARAM key;
         const char* reached;
     };
     const Case cases[] = {
-        {"O1", VK_RIGHT, "O2"}, {"O2", VK_DOWN, "O1"}, {"O1", VK_LEFT, "O2"},
-        {"B1", VK_RIGHT, "B2"}, {"B3", VK_RIGHT, "B1"}, {"B1", VK_UP, "B3"},
-        {"C1", VK_DOWN, "C2"}, {"C1", VK_UP, "C39"}, {"C26", VK_DOWN, "C15"},
-        {"C15", VK_DOWN, "C20"}, {"C20", VK_DOWN, "C27"}, {"C27", VK_UP, "C20"},
-        {"C13", VK_DOWN, "C14"}, {"C14", VK_DOWN, "C16"},
+        {"O1", VK_RIGHT, "O2"}, {"O2", VK_RIGHT, "O2"}, {"O2", VK_LEFT, "O1"}, {"O1", VK_LEFT, "O1"},
+        {"O1", VK_DOWN, "O2"}, {"O2", VK_UP, "O1"}, {"O1", VK_UP, "O1"},
+        {"B1", VK_RIGHT, "B2"}, {"B2", VK_RIGHT, "B3"}, {"B3", VK_RIGHT, "B3"}, {"B3", VK_LEFT, "B2"},
+        {"B1", VK_LEFT, "B1"},
+        {"C27", VK_RIGHT, "C27"},  // ВТ1-0, in the right-hand column
+        {"C36", VK_LEFT, "C23"},   // ВТ9 to Д16, on row 10
+        {"C13", VK_DOWN, "C13"},   // Л68, at the bottom of its column
+        {"C1", VK_UP, "C1"}, {"C1", VK_DOWN, "C2"}, {"C1", VK_RIGHT, "C14"}, {"C14", VK_RIGHT, "C27"},
+        {"C27", VK_LEFT, "C14"}, {"C14", VK_DOWN, "C15"}, {"C15", VK_UP, "C14"}, {"C14", VK_UP, "C14"},
+        {"C26", VK_DOWN, "C26"}, {"C26", VK_RIGHT, "C39"}, {"C39", VK_LEFT, "C26"}, {"C13", VK_RIGHT, "C26"},
+        {"C6", VK_RIGHT, "C19"}, {"C19", VK_LEFT, "C6"}, {"C20", VK_UP, "C19"}, {"C20", VK_DOWN, "C21"},
+        {"C39", VK_DOWN, "C39"}, {"C27", VK_UP, "C27"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.start) + " to " + c.reached);
         click(c.start);
         ASSERT_EQ(focused(), c.start);
-        key(c.key);
+        typeKey(static_cast<WORD>(c.key));
         EXPECT_EQ(focused(), c.reached);
         EXPECT_TRUE(selected(c.reached));
-        EXPECT_FALSE(selected(c.start));
+        if (std::string_view(c.start) != c.reached) {
+            EXPECT_FALSE(selected(c.start));
+        }
     }
     click("O1");
-    key(VK_RIGHT);  // to O2, whose handler shows the length captions
+    typeKey(VK_RIGHT);  // to O2, whose handler shows the length captions
     EXPECT_TRUE(shown("L3"));
     EXPECT_TRUE(shown("L10"));
     click("B1");
-    key(VK_RIGHT);  // to B2
+    typeKey(VK_RIGHT);  // to B2
     EXPECT_TRUE(shown("T3"));
     EXPECT_TRUE(shown("L7"));
 }
