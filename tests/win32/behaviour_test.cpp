@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -186,6 +187,56 @@ TEST_F(Win32Switching, SixCombinations) {
             for (const char* always : {"T1", "T2", "T4", "L0", "L2", "Label1", "Label4", "Text1"}) {
                 EXPECT_TRUE(shown(always)) << always;
             }
+        }
+    }
+}
+
+// Every way of selecting a mode button runs its handler: the mouse, the arrow keys, Space, the
+// click message that accessibility tools send, and code checking it. Once per change: selecting
+// the button already selected runs nothing.
+TEST_F(Win32Switching, EveryWayOfSelectingRunsTheHandlerOnce) {
+    struct Way {
+        const char* name;
+        std::function<void(const char*)> select;
+    };
+    const Way ways[] = {
+        {"mouse", [this](const char* b) { mouseClick(b); }},
+        {"arrow", [this](const char* b) {
+             SetFocus(h(selected("O1") ? "O1" : "O2"));
+             typeKey(std::string_view(b) == "O2" ? VK_RIGHT : VK_LEFT);
+         }},
+        {"space", [this](const char* b) {
+             SetFocus(h(b));
+             typeKey(VK_SPACE);
+         }},
+        {"click message", [this](const char* b) { click(b); }},
+        {"code", [this](const char* b) { SendMessageW(h(b), BM_SETCHECK, BST_CHECKED, 0); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        form.reset();
+        SetUp();
+        way.select("O2");
+        form->pump();
+        EXPECT_TRUE(selected("O2"));
+        EXPECT_TRUE(shown("L3") && shown("L10") && !shown("L4") && !shown("L9"));
+        way.select("O1");
+        form->pump();
+        EXPECT_TRUE(shown("L4") && shown("L9") && !shown("L3") && !shown("L10"));
+
+        int runs[2] = {0, 0};
+        form->onSelected("O1", [&runs] { ++runs[0]; });
+        form->onSelected("O2", [&runs] { ++runs[1]; });
+        struct Step {
+            const char* button;
+            int o1, o2;  // runs of each handler after the step
+        };
+        for (const Step& step : {Step{"O2", 0, 1}, Step{"O2", 0, 1}, Step{"O1", 1, 1}, Step{"O1", 1, 1}}) {
+            way.select(step.button);
+            form->pump();
+            EXPECT_TRUE(selected(step.button));
+            EXPECT_EQ(runs[0], step.o1) << step.button;
+            EXPECT_EQ(runs[1], step.o2) << step.button;
         }
     }
 }
