@@ -1,6 +1,7 @@
 #include "platform/win32/form.h"
 
 #include <commctrl.h>
+#include <oleacc.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -10,6 +11,13 @@ namespace tirval {
 namespace {
 
 constexpr int firstControlId = 100;  // clear of IDOK and IDCANCEL, which the window ignores
+constexpr UINT_PTR controlSubclass = 2;  // the frames' own subclass is 1
+
+// The dynamic annotation service of oleacc, and the property that makes a control a live region.
+constexpr GUID clsidAccPropServices{0xb5f8350b, 0x0548, 0x48b1, {0xa6, 0xee, 0x88, 0xbd, 0x00, 0xb4, 0xa5, 0xe7}};
+constexpr GUID iidAccPropServices{0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
+constexpr GUID liveSettingProperty{0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+constexpr LONG livePolite = 1;
 constexpr wchar_t windowClass[] = L"TirvalForm";
 constexpr int twipsPerInch = 1440;
 
@@ -79,7 +87,116 @@ bool checked(HWND button) { return SendMessageW(button, BM_GETCHECK, 0, 0) == BS
 
 constexpr DWORD windowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
+bool isSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
+
 }  // namespace
+
+// The accessible object of a control that the system's own object describes all but fully: it
+// answers as that object does, except for the name and the description, which come from the
+// window's records while the window lives.
+class Form::Accessible final : public IAccessible {
+public:
+    Accessible(IAccessible* standard, std::weak_ptr<const Form*> form, HWND hwnd)
+        : standard_(standard), form_(std::move(form)), hwnd_(hwnd) {}
+    Accessible(const Accessible&) = delete;
+    Accessible& operator=(const Accessible&) = delete;
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override {
+        if (out == nullptr) return E_POINTER;
+        if (riid == __uuidof(IUnknown) || riid == __uuidof(IDispatch) || riid == __uuidof(IAccessible)) {
+            *out = static_cast<IAccessible*>(this);
+            AddRef();
+            return S_OK;
+        }
+        return standard_->QueryInterface(riid, out);  // the window and the enumeration of children
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&refs_)); }
+    ULONG STDMETHODCALLTYPE Release() override {
+        const LONG n = InterlockedDecrement(&refs_);
+        if (n == 0) delete this;
+        return static_cast<ULONG>(n);
+    }
+
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* n) override { return standard_->GetTypeInfoCount(n); }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT i, LCID lcid, ITypeInfo** info) override {
+        return standard_->GetTypeInfo(i, lcid, info);
+    }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT n, LCID lcid, DISPID* ids) override {
+        return standard_->GetIDsOfNames(riid, names, n, lcid, ids);
+    }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params,
+                                     VARIANT* result, EXCEPINFO* error, UINT* argError) override {
+        return standard_->Invoke(id, riid, lcid, flags, params, result, error, argError);
+    }
+
+    HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* out) override {
+        return answer(child, out, [](const Form& f, const Control& c) { return f.accessibleName(c); },
+                      &IAccessible::get_accName);
+    }
+    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* out) override {
+        return answer(child, out, [](const Form&, const Control& c) { return wide(c.record.description); },
+                      &IAccessible::get_accDescription);
+    }
+
+    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** out) override { return standard_->get_accParent(out); }
+    HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* out) override { return standard_->get_accChildCount(out); }
+    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** out) override {
+        return standard_->get_accChild(child, out);
+    }
+    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* out) override { return standard_->get_accValue(child, out); }
+    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* out) override { return standard_->get_accRole(child, out); }
+    HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* out) override { return standard_->get_accState(child, out); }
+    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* out) override { return standard_->get_accHelp(child, out); }
+    HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, LONG* topic) override {
+        return standard_->get_accHelpTopic(file, child, topic);
+    }
+    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* out) override {
+        return standard_->get_accKeyboardShortcut(child, out);
+    }
+    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* out) override { return standard_->get_accFocus(out); }
+    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* out) override { return standard_->get_accSelection(out); }
+    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* out) override {
+        return standard_->get_accDefaultAction(child, out);
+    }
+    HRESULT STDMETHODCALLTYPE accSelect(LONG flags, VARIANT child) override { return standard_->accSelect(flags, child); }
+    HRESULT STDMETHODCALLTYPE accLocation(LONG* x, LONG* y, LONG* w, LONG* h, VARIANT child) override {
+        return standard_->accLocation(x, y, w, h, child);
+    }
+    HRESULT STDMETHODCALLTYPE accNavigate(LONG dir, VARIANT start, VARIANT* out) override {
+        return standard_->accNavigate(dir, start, out);
+    }
+    HRESULT STDMETHODCALLTYPE accHitTest(LONG x, LONG y, VARIANT* out) override { return standard_->accHitTest(x, y, out); }
+    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override { return standard_->accDoDefaultAction(child); }
+    HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) override { return standard_->put_accName(child, name); }
+    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override {
+        return standard_->put_accValue(child, value);
+    }
+
+private:
+    ~Accessible() { standard_->Release(); }
+
+    // The window's text for the control itself, or the system object's answer when the window
+    // has none or is gone.
+    template <typename Text>
+    HRESULT answer(VARIANT child, BSTR* out, Text text, HRESULT (STDMETHODCALLTYPE IAccessible::*standard)(VARIANT, BSTR*)) {
+        if (out == nullptr) return E_POINTER;
+        const auto form = form_.lock();
+        if (isSelf(child) && form && *form != nullptr) {
+            if (const Control* c = (*form)->find(hwnd_); c != nullptr) {
+                if (const std::wstring s = text(**form, *c); !s.empty()) {
+                    *out = SysAllocStringLen(s.data(), static_cast<UINT>(s.size()));
+                    return *out != nullptr ? S_OK : E_OUTOFMEMORY;
+                }
+            }
+        }
+        return (standard_->*standard)(child, out);
+    }
+
+    LONG refs_ = 1;
+    IAccessible* standard_;
+    std::weak_ptr<const Form*> form_;
+    HWND hwnd_;
+};
 
 Form::Form(const FormRecord& form, std::span<const ControlRecord> controls)
     : title_(wide(form.title)), clientWidth_(form.clientWidth), clientHeight_(form.clientHeight) {
@@ -97,11 +214,13 @@ Form::Form(const FormRecord& form, std::span<const ControlRecord> controls)
         return RegisterClassExW(&wc) != 0;
     }();
     (void)registered;
+    // The accessible objects that the controls hand to screen readers are COM objects.
+    com_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
 
     controls_.reserve(controls.size());
     for (const ControlRecord& r : controls) {
         byName_.emplace(std::string(r.name), controls_.size());
-        controls_.push_back(Control{r, nullptr, {}});
+        controls_.push_back(Control{r, nullptr, {}, {}, false, false});
     }
 
     // Sized at the system DPI first; once the window exists it takes its monitor's.
@@ -138,6 +257,12 @@ Form::Form(const FormRecord& form, std::span<const ControlRecord> controls)
         SetWindowPos(c.hwnd, it == lowest.end() ? HWND_TOP : it->second, 0, 0, 0, 0,
                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         lowest[parent] = c.hwnd;
+        // Option buttons are watched for changes of their selection; controls with a name or a
+        // description of their own answer screen readers themselves.
+        if (isRadio(c.record) || annotated(c)) {
+            c.wasChecked = isRadio(c.record) && checked(c.hwnd);
+            SetWindowSubclass(c.hwnd, &Form::controlProc, controlSubclass, reinterpret_cast<DWORD_PTR>(this));
+        }
     }
 
     // Tab order: ascending tab index over the controls that take focus.
@@ -159,11 +284,13 @@ Form::Form(const FormRecord& form, std::span<const ControlRecord> controls)
 }
 
 Form::~Form() {
+    *alive_ = nullptr;
     if (window_ != nullptr && IsWindow(window_)) {
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
         DestroyWindow(window_);
     }
     for (const auto& [key, font] : fonts_) DeleteObject(font);
+    if (com_) CoUninitialize();
 }
 
 void Form::create(Control& c, int id) {
@@ -278,11 +405,18 @@ const Form::Control* Form::find(std::string_view name) const {
     return it == byName_.end() ? nullptr : &controls_[it->second];
 }
 
-const Form::Control* Form::find(HWND hwnd) const {
-    if (hwnd == nullptr || GetAncestor(hwnd, GA_ROOT) != window_) return nullptr;
+std::optional<std::size_t> Form::indexOf(HWND hwnd) const {
+    if (hwnd == nullptr || GetAncestor(hwnd, GA_ROOT) != window_) return std::nullopt;
     const INT_PTR id = GetDlgCtrlID(hwnd) - firstControlId;
-    if (id < 0 || static_cast<std::size_t>(id) >= controls_.size()) return nullptr;
-    return controls_[static_cast<std::size_t>(id)].hwnd == hwnd ? &controls_[static_cast<std::size_t>(id)] : nullptr;
+    if (id < 0 || static_cast<std::size_t>(id) >= controls_.size()) return std::nullopt;
+    const auto i = static_cast<std::size_t>(id);
+    if (controls_[i].hwnd != hwnd) return std::nullopt;
+    return i;
+}
+
+const Form::Control* Form::find(HWND hwnd) const {
+    const std::optional<std::size_t> i = indexOf(hwnd);
+    return i ? &controls_[*i] : nullptr;
 }
 
 // Whether Tab stops at the control: shown and enabled, an option button only when it is the
@@ -324,27 +458,80 @@ void Form::moveTab(bool backward) {
     }
 }
 
-// The arrow keys move the focus to the next or the previous button of the same frame in tab
-// index order, round the end, and select it.
-bool Form::moveInGroup(HWND from, bool backward) {
+// An arrow key moves the focus among the option buttons of the focused one's frame as they stand
+// on screen, and the selection with it; at the frame's edges it stays where it is.
+bool Form::moveInGroup(HWND from, ArrowKey key) {
     const Control* current = find(from);
     if (current == nullptr || !isRadio(current->record)) return false;
     std::vector<const Control*> group;
-    for (const std::size_t i : tabOrder_) {
-        const Control& c = controls_[i];
-        if (isRadio(c.record) && c.record.container == current->record.container) group.push_back(&c);
+    std::vector<const ControlRecord*> records;
+    std::size_t at = 0;
+    for (const Control& c : controls_) {
+        if (!isRadio(c.record) || c.record.container != current->record.container) continue;
+        if (&c == current) at = group.size();
+        group.push_back(&c);
+        records.push_back(&c.record);
     }
-    const auto at = static_cast<std::size_t>(std::find(group.begin(), group.end(), current) - group.begin());
-    const std::size_t n = group.size();
-    for (std::size_t step = 1; step < n; ++step) {
-        const Control* c = group[backward ? (at + n - step) % n : (at + step) % n];
-        if (IsWindowVisible(c->hwnd) && IsWindowEnabled(c->hwnd)) {
-            SetFocus(c->hwnd);
-            if (!checked(c->hwnd)) SendMessageW(c->hwnd, BM_CLICK, 0, 0);
-            return true;
-        }
+    const Control* target = group[arrowTarget(records, at, key)];
+    if (target != current) {
+        SetFocus(target->hwnd);
+        if (!checked(target->hwnd)) SendMessageW(target->hwnd, BM_CLICK, 0, 0);
     }
     return true;
+}
+
+// Runs the handler of an option button whose selection is new: whatever checked it, a click, a
+// key, an accessibility action or a message from code, the button handled a message to do it.
+void Form::noticeSelection(std::size_t index) {
+    Control& c = controls_[index];
+    const bool now = checked(c.hwnd);
+    if (now == c.wasChecked) return;
+    c.wasChecked = now;
+    if (now && c.onSelected) {
+        const std::function<void()> handler = c.onSelected;
+        handler();
+    }
+}
+
+// Whether the control answers screen readers with a name or a description of the window's own.
+bool Form::annotated(const Control& c) const {
+    if (!c.record.description.empty() || !c.record.accessibleName.empty()) return true;
+    if (c.record.kind != ControlKind::TextBox) return false;
+    return std::any_of(controls_.begin(), controls_.end(),
+                       [&c](const Control& label) { return label.record.captionOf == c.record.name; });
+}
+
+// A text box is named by the caption shown beside it, a frame without a caption by its record;
+// empty when the window has no name of its own for the control.
+std::wstring Form::accessibleName(const Control& c) const {
+    if (c.record.kind == ControlKind::TextBox) {
+        for (const Control& label : controls_) {
+            if (label.record.captionOf != c.record.name || label.hwnd == nullptr) continue;
+            if ((GetWindowLongPtrW(label.hwnd, GWL_STYLE) & WS_VISIBLE) != 0) return wide(label.record.caption);
+        }
+        return {};
+    }
+    if (c.record.caption.empty()) return wide(c.record.accessibleName);
+    return {};
+}
+
+// Tells screen readers that the program wrote the box: its value changed, and as a live region
+// (marked so the first time) it is read out without the focus moving to it.
+void Form::announce(Control& c) {
+    if (!c.live) {
+        IAccPropServices* props = nullptr;
+        if (SUCCEEDED(CoCreateInstance(clsidAccPropServices, nullptr, CLSCTX_INPROC_SERVER, iidAccPropServices,
+                                       reinterpret_cast<void**>(&props)))) {
+            VARIANT polite;
+            polite.vt = VT_I4;
+            polite.lVal = livePolite;
+            c.live = SUCCEEDED(props->SetHwndProp(c.hwnd, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
+                                                  liveSettingProperty, polite));
+            props->Release();
+        }
+    }
+    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, c.hwnd, OBJID_CLIENT, CHILDID_SELF);
+    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, c.hwnd, OBJID_CLIENT, CHILDID_SELF);
 }
 
 bool Form::preTranslate(MSG& msg) {
@@ -354,10 +541,16 @@ bool Form::preTranslate(MSG& msg) {
         switch (msg.wParam) {
             case VK_TAB: moveTab((GetKeyState(VK_SHIFT) & 0x8000) != 0); return true;
             case VK_LEFT:
-            case VK_UP:
+                if (moveInGroup(GetFocus(), ArrowKey::Left)) return true;
+                break;
             case VK_RIGHT:
+                if (moveInGroup(GetFocus(), ArrowKey::Right)) return true;
+                break;
+            case VK_UP:
+                if (moveInGroup(GetFocus(), ArrowKey::Up)) return true;
+                break;
             case VK_DOWN:
-                if (moveInGroup(GetFocus(), msg.wParam == VK_LEFT || msg.wParam == VK_UP)) return true;
+                if (moveInGroup(GetFocus(), ArrowKey::Down)) return true;
                 break;
             default: break;
         }
@@ -402,7 +595,7 @@ void Form::onSelected(std::string_view name, std::function<void()> handler) {
     const auto it = byName_.find(name);
     if (it == byName_.end()) return;
     Control& c = controls_[it->second];
-    if (c.record.kind == ControlKind::OptionButton) c.onClick = std::move(handler);
+    if (c.record.kind == ControlKind::OptionButton) c.onSelected = std::move(handler);
 }
 
 void Form::showMessage(std::string_view text) {
@@ -435,10 +628,12 @@ Status Form::text(std::string_view name, std::string& out) {
 }
 
 Status Form::putText(std::string_view name, std::string_view text) {
-    const Control* c = find(name);
-    if (c == nullptr) return statusNoSuchControl;
-    if (c->record.kind != ControlKind::TextBox) return statusWrongKind;
-    SetWindowTextW(c->hwnd, wide(text).c_str());
+    const auto it = byName_.find(name);
+    if (it == byName_.end()) return statusNoSuchControl;
+    Control& c = controls_[it->second];
+    if (c.record.kind != ControlKind::TextBox) return statusWrongKind;
+    SetWindowTextW(c.hwnd, wide(text).c_str());
+    announce(c);
     return statusOk;
 }
 
@@ -461,9 +656,6 @@ bool Form::handleShared(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& res
             if (id == IDOK || id == IDCANCEL) return true;  // Enter and Escape press nothing
             const Control* c = find(reinterpret_cast<HWND>(lParam));
             if (c == nullptr || HIWORD(wParam) != BN_CLICKED || !c->onClick) return false;
-            // An option button also reports a click when the focus comes to it before it is
-            // selected; only a click that leaves it selected counts.
-            if (c->record.kind == ControlKind::OptionButton && !checked(c->hwnd)) return true;
             const std::function<void()> handler = c->onClick;
             handler();
             return true;
@@ -545,6 +737,45 @@ LRESULT CALLBACK Form::frameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     }
     if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, &Form::frameProc, 1);
     return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+LRESULT CALLBACK Form::controlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                   DWORD_PTR selfData) {
+    auto* self = reinterpret_cast<Form*>(selfData);
+    const std::optional<std::size_t> index = self->indexOf(hwnd);
+    switch (message) {
+        case WM_GETOBJECT:
+            if (static_cast<LONG>(lParam) == OBJID_CLIENT && index && self->annotated(self->controls_[*index])) {
+                IAccessible* standard = nullptr;
+                if (SUCCEEDED(CreateStdAccessibleObject(hwnd, OBJID_CLIENT, __uuidof(IAccessible),
+                                                        reinterpret_cast<void**>(&standard)))) {
+                    auto* object = new Accessible(standard, self->alive_, hwnd);
+                    const LRESULT result = LresultFromObject(__uuidof(IAccessible), wParam, object);
+                    object->Release();
+                    return result;
+                }
+            }
+            break;
+        case WM_NCDESTROY:
+            if (index && self->controls_[*index].live) {
+                IAccPropServices* props = nullptr;
+                if (SUCCEEDED(CoCreateInstance(clsidAccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                               iidAccPropServices, reinterpret_cast<void**>(&props)))) {
+                    props->ClearHwndProps(hwnd, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &liveSettingProperty, 1);
+                    props->Release();
+                }
+            }
+            RemoveWindowSubclass(hwnd, &Form::controlProc, controlSubclass);
+            return DefSubclassProc(hwnd, message, wParam, lParam);
+        default: break;
+    }
+    const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+    // Any message but a question about the mark may have changed it.
+    if (index && isRadio(self->controls_[*index].record) && message != BM_GETCHECK && message != BM_GETSTATE &&
+        message != WM_DESTROY) {
+        self->noticeSelection(*index);
+    }
+    return result;
 }
 
 }  // namespace tirval

@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,13 +13,16 @@
 
 #include "platform/form_layout.h"
 #include "platform/form_window.h"
+#include "platform/option_grid.h"
 
 namespace tirval {
 
 // A top-level Win32 window built from control records, whose controls the handlers reach by
 // name. Builds, stacks and orders the controls, scales them with the window's DPI and delivers
-// clicks to the handlers bound to them. Tab and the arrow keys follow the tab indexes, not the
-// stacking, so the window moves the focus itself before the dialog manager sees the keys.
+// clicks and selections to the handlers bound to them. Tab follows the tab indexes and the arrows
+// the buttons' places on screen, not the stacking, so the window moves the focus itself before
+// the dialog manager sees the keys. Screen readers get the boxes' names from their shown
+// captions, the descriptions and names of the records, and an event when the program writes a box.
 class Form : public FormWindow {
 public:
     Form(const FormRecord& form, std::span<const ControlRecord> controls);
@@ -61,23 +66,34 @@ private:
         ControlRecord record;
         HWND hwnd = nullptr;
         std::function<void()> onClick;
+        std::function<void()> onSelected;
+        bool wasChecked = false;  // option buttons: the state the handlers last saw
+        bool live = false;        // text boxes: marked as a live region for screen readers
     };
+    class Accessible;
 
     static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK frameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
                                       UINT_PTR id, DWORD_PTR self);
+    static LRESULT CALLBACK controlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                        UINT_PTR id, DWORD_PTR self);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     bool handleShared(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
     void create(Control& c, int id);
     void applyDpi(UINT dpi);
     HFONT fontFor(const ControlRecord& r);
+    [[nodiscard]] std::optional<std::size_t> indexOf(HWND hwnd) const;
     [[nodiscard]] const Control* find(HWND hwnd) const;
     [[nodiscard]] const Control* find(std::string_view name) const;
     [[nodiscard]] bool takesTab(const Control& c) const;
     void moveTab(bool backward);
-    bool moveInGroup(HWND from, bool backward);
+    bool moveInGroup(HWND from, ArrowKey key);
     void focusControl(HWND hwnd);
+    void noticeSelection(std::size_t index);
+    [[nodiscard]] bool annotated(const Control& c) const;
+    [[nodiscard]] std::wstring accessibleName(const Control& c) const;
+    void announce(Control& c);
 
     HWND window_ = nullptr;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
@@ -90,6 +106,9 @@ private:
     std::map<long, HFONT> fonts_;        // by size in hundredths of a point, negative when bold
     HWND lastFocus_ = nullptr;           // given back when the window is activated again
     bool quitOnClose_ = false;
+    bool com_ = false;  // COM started here, for the accessible objects handed to screen readers
+    // Seen by the accessible objects, which a screen reader may hold after the window is gone.
+    std::shared_ptr<const Form*> alive_ = std::make_shared<const Form*>(this);
 };
 
 }  // namespace tirval

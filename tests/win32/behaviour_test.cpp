@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -43,35 +44,37 @@ TEST_F(Win32Groups, EachFrameKeepsOneSelection) {
     }
 }
 
-// Tab follows the tab indexes, enters each group at its selected button and passes over the
-// banner and the read-out; Shift+Tab goes back.
+// Tab follows the tab indexes, enters each group at its selected button and reaches the read-out
+// and the banner; Shift+Tab goes back.
 TEST_F(Win32Keyboard, TabFollowsTheTabIndexes) {
     ASSERT_EQ(focused(), "O1");
     std::vector<std::string> order;
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 8; ++i) {
         key(VK_TAB);
         order.push_back(focused());
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"B1", "C1", "T1", "T2", "Command1", "O1"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"B1", "C1", "T1", "T2", "T4", "Command1", "Text1", "O1"}));
 
     key(VK_TAB, true);
-    EXPECT_EQ(focused(), "Command1");
+    EXPECT_EQ(focused(), "Text1");
 
     click("B2");
     click("C27");
     click("O2");
     order.clear();
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 9; ++i) {
         key(VK_TAB);
         order.push_back(focused());
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"B2", "C27", "T1", "T2", "T3", "Command1", "O2"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"B2", "C27", "T1", "T2", "T3", "T4", "Command1", "Text1", "O2"}));
     order.clear();
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 9; ++i) {
         key(VK_TAB, true);
         order.push_back(focused());
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"Command1", "T3", "T2"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"Text1", "Command1", "T4", "T3", "T2", "T1", "C27", "B2", "O2"}));
 }
 
 TEST_F(Win32Keyboard, TabSelectsTheTextOfABox) {
@@ -85,36 +88,46 @@ TEST_F(Win32Keyboard, TabSelectsTheTextOfABox) {
     EXPECT_EQ(to, 4U);
 }
 
-// The arrows move inside a group in tab index order, round its ends, and select the button
-// they reach, which runs its handler.
-TEST_F(Win32Keyboard, ArrowsMoveInsideAGroup) {
+// The arrows move among the buttons of a frame as they stand on screen: Up and Down within a
+// column, Left and Right to the nearest row of the neighbouring column, and at an edge nowhere.
+// The selection moves with the focus. Keys go through the system's input queue.
+TEST_F(Win32Keyboard, ArrowsMoveAsTheButtonsStand) {
     struct Case {
         const char* start;
         WPARAM key;
         const char* reached;
     };
     const Case cases[] = {
-        {"O1", VK_RIGHT, "O2"}, {"O2", VK_DOWN, "O1"}, {"O1", VK_LEFT, "O2"},
-        {"B1", VK_RIGHT, "B2"}, {"B3", VK_RIGHT, "B1"}, {"B1", VK_UP, "B3"},
-        {"C1", VK_DOWN, "C2"}, {"C1", VK_UP, "C39"}, {"C26", VK_DOWN, "C15"},
-        {"C15", VK_DOWN, "C20"}, {"C20", VK_DOWN, "C27"}, {"C27", VK_UP, "C20"},
-        {"C13", VK_DOWN, "C14"}, {"C14", VK_DOWN, "C16"},
+        {"O1", VK_RIGHT, "O2"}, {"O2", VK_RIGHT, "O2"}, {"O2", VK_LEFT, "O1"}, {"O1", VK_LEFT, "O1"},
+        {"O1", VK_DOWN, "O2"}, {"O2", VK_UP, "O1"}, {"O1", VK_UP, "O1"},
+        {"B1", VK_RIGHT, "B2"}, {"B2", VK_RIGHT, "B3"}, {"B3", VK_RIGHT, "B3"}, {"B3", VK_LEFT, "B2"},
+        {"B1", VK_LEFT, "B1"},
+        {"C27", VK_RIGHT, "C27"},  // ВТ1-0, in the right-hand column
+        {"C36", VK_LEFT, "C23"},   // ВТ9 to Д16, on row 10
+        {"C13", VK_DOWN, "C13"},   // Л68, at the bottom of its column
+        {"C1", VK_UP, "C1"}, {"C1", VK_DOWN, "C2"}, {"C1", VK_RIGHT, "C14"}, {"C14", VK_RIGHT, "C27"},
+        {"C27", VK_LEFT, "C14"}, {"C14", VK_DOWN, "C15"}, {"C15", VK_UP, "C14"}, {"C14", VK_UP, "C14"},
+        {"C26", VK_DOWN, "C26"}, {"C26", VK_RIGHT, "C39"}, {"C39", VK_LEFT, "C26"}, {"C13", VK_RIGHT, "C26"},
+        {"C6", VK_RIGHT, "C19"}, {"C19", VK_LEFT, "C6"}, {"C20", VK_UP, "C19"}, {"C20", VK_DOWN, "C21"},
+        {"C39", VK_DOWN, "C39"}, {"C27", VK_UP, "C27"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.start) + " to " + c.reached);
         click(c.start);
         ASSERT_EQ(focused(), c.start);
-        key(c.key);
+        typeKey(static_cast<WORD>(c.key));
         EXPECT_EQ(focused(), c.reached);
         EXPECT_TRUE(selected(c.reached));
-        EXPECT_FALSE(selected(c.start));
+        if (std::string_view(c.start) != c.reached) {
+            EXPECT_FALSE(selected(c.start));
+        }
     }
     click("O1");
-    key(VK_RIGHT);  // to O2, whose handler shows the length captions
+    typeKey(VK_RIGHT);  // to O2, whose handler shows the length captions
     EXPECT_TRUE(shown("L3"));
     EXPECT_TRUE(shown("L10"));
     click("B1");
-    key(VK_RIGHT);  // to B2
+    typeKey(VK_RIGHT);  // to B2
     EXPECT_TRUE(shown("T3"));
     EXPECT_TRUE(shown("L7"));
 }
@@ -174,6 +187,56 @@ TEST_F(Win32Switching, SixCombinations) {
             for (const char* always : {"T1", "T2", "T4", "L0", "L2", "Label1", "Label4", "Text1"}) {
                 EXPECT_TRUE(shown(always)) << always;
             }
+        }
+    }
+}
+
+// Every way of selecting a mode button runs its handler: the mouse, the arrow keys, Space, the
+// click message that accessibility tools send, and code checking it. Once per change: selecting
+// the button already selected runs nothing.
+TEST_F(Win32Switching, EveryWayOfSelectingRunsTheHandlerOnce) {
+    struct Way {
+        const char* name;
+        std::function<void(const char*)> select;
+    };
+    const Way ways[] = {
+        {"mouse", [this](const char* b) { mouseClick(b); }},
+        {"arrow", [this](const char* b) {
+             SetFocus(h(selected("O1") ? "O1" : "O2"));
+             typeKey(std::string_view(b) == "O2" ? VK_RIGHT : VK_LEFT);
+         }},
+        {"space", [this](const char* b) {
+             SetFocus(h(b));
+             typeKey(VK_SPACE);
+         }},
+        {"click message", [this](const char* b) { click(b); }},
+        {"code", [this](const char* b) { SendMessageW(h(b), BM_SETCHECK, BST_CHECKED, 0); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        form.reset();
+        SetUp();
+        way.select("O2");
+        form->pump();
+        EXPECT_TRUE(selected("O2"));
+        EXPECT_TRUE(shown("L3") && shown("L10") && !shown("L4") && !shown("L9"));
+        way.select("O1");
+        form->pump();
+        EXPECT_TRUE(shown("L4") && shown("L9") && !shown("L3") && !shown("L10"));
+
+        int runs[2] = {0, 0};
+        form->onSelected("O1", [&runs] { ++runs[0]; });
+        form->onSelected("O2", [&runs] { ++runs[1]; });
+        struct Step {
+            const char* button;
+            int o1, o2;  // runs of each handler after the step
+        };
+        for (const Step& step : {Step{"O2", 0, 1}, Step{"O2", 0, 1}, Step{"O1", 1, 1}, Step{"O1", 1, 1}}) {
+            way.select(step.button);
+            form->pump();
+            EXPECT_TRUE(selected(step.button));
+            EXPECT_EQ(runs[0], step.o1) << step.button;
+            EXPECT_EQ(runs[1], step.o2) << step.button;
         }
     }
 }

@@ -120,7 +120,38 @@ protected:
         SetKeyboardState(state);
     }
 
-    // A click on a button, as the mouse gives it.
+    // A key pressed and released through the system's input queue, as the keyboard gives it: it
+    // goes to the focused control of the active window.
+    void typeKey(WORD vk) {
+        INPUT in[2] = {};
+        in[0].type = INPUT_KEYBOARD;
+        in[0].ki.wVk = vk;
+        in[0].ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+        const bool arrow = vk == VK_LEFT || vk == VK_RIGHT || vk == VK_UP || vk == VK_DOWN;
+        in[0].ki.dwFlags = arrow ? KEYEVENTF_EXTENDEDKEY : 0;
+        in[1] = in[0];
+        in[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+        EXPECT_EQ(SendInput(2, in, sizeof(INPUT)), 2U);
+        form->pump();
+    }
+
+    // A press and release of the left mouse button over the middle of the control, through the
+    // system's input queue.
+    void mouseClick(std::string_view name) {
+        RECT r;
+        GetWindowRect(h(name), &r);
+        SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        INPUT in[2] = {};
+        in[0].type = INPUT_MOUSE;
+        in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+        in[1] = in[0];
+        in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+        EXPECT_EQ(SendInput(2, in, sizeof(INPUT)), 2U);
+        form->pump();
+    }
+
+    // A click on a button, as the button itself is told to make one (the message that
+    // accessibility tools and automation send).
     void click(std::string_view name) {
         SendMessageW(h(name), BM_CLICK, 0, 0);
         form->pump();

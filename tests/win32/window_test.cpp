@@ -211,6 +211,14 @@ TEST_F(Win32Layout, StylesOfTheKinds) {
         SCOPED_TRACE(box);
         EXPECT_EQ(style(box) & (ES_READONLY | ES_PASSWORD | ES_MULTILINE | ES_CENTER | ES_RIGHT), 0);
         EXPECT_GE(static_cast<unsigned>(SendMessageW(h(box), EM_GETLIMITTEXT, 0, 0)), 0x7FFFFFFEU);
+        EXPECT_NE(style(box) & WS_TABSTOP, 0);
+    }
+    // The read-out and the banner are drawn without the sunken border of the input boxes.
+    auto exStyle = [this](const char* name) { return GetWindowLongPtrW(h(name), GWL_EXSTYLE); };
+    for (const char* bordered : {"T1", "T2", "T3"}) EXPECT_NE(exStyle(bordered) & WS_EX_CLIENTEDGE, 0) << bordered;
+    for (const char* plain : {"T4", "Text1"}) {
+        EXPECT_EQ(exStyle(plain) & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE), 0) << plain;
+        EXPECT_EQ(style(plain) & WS_BORDER, 0) << plain;
     }
     EXPECT_EQ(style("Command1") & BS_TYPEMASK, BS_PUSHBUTTON);  // not the default button
     for (const char* frame : {"F1", "F2", "F3"}) EXPECT_EQ(style(frame) & BS_TYPEMASK, BS_GROUPBOX);
