@@ -6,10 +6,12 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/form_layout.h"
 #include "platform/form_window.h"
 
+class QLineEdit;
 class QWidget;
 
 namespace tirval {
@@ -44,6 +46,7 @@ private:
     std::unique_ptr<QWidget> window_;
     std::map<std::string, QWidget*, std::less<>> controls_;
     std::map<std::string, std::string, std::less<>> captionOf_;  // label → the box it names
+    std::vector<const QLineEdit*> written_;  // boxes whose text the running click handler set
 };
 
 }  // namespace tirval
