@@ -2,7 +2,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QEvent>
 #include <QGroupBox>
 #include <QWidget>
 #include <algorithm>
@@ -13,7 +12,6 @@ namespace {
 
 constexpr char screenOrderProperty[] = "tirvalScreenOrder";
 constexpr char frameProperty[] = "tirvalFrameInScreenOrder";
-constexpr char announcesProperty[] = "tirvalAnnounces";
 
 // A frame whose children are listed by their place in the form. Qt's own interface for a group
 // box lists them in the order of QObject::children(), which is the stacking order.
@@ -60,43 +58,55 @@ private:
     }
 };
 
-QAccessibleInterface* frameFactory(const QString& className, QObject* object) {
-    if (className != QLatin1String("QGroupBox") || !object->property(frameProperty).toBool()) return nullptr;
-    return new FrameInScreenOrder(static_cast<QWidget*>(object));
+constexpr char notificationName[] = "tirvalNotification";
+
+// The notification: an empty child of the window that paints nothing and takes no focus.
+class Notification : public QAccessibleWidget {
+public:
+    explicit Notification(QWidget* w) : QAccessibleWidget(w, QAccessible::Notification) {}
+};
+
+QAccessibleInterface* factory(const QString& className, QObject* object) {
+    if (className == QLatin1String("QGroupBox") && object->property(frameProperty).toBool()) {
+        return new FrameInScreenOrder(static_cast<QWidget*>(object));
+    }
+    if (className == QLatin1String("QWidget") && object->objectName() == QLatin1String(notificationName)) {
+        return new Notification(static_cast<QWidget*>(object));
+    }
+    return nullptr;
 }
 
-// Clears an announcement when its control loses the focus.
-class ClearOnFocusOut : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusOut) static_cast<QWidget*>(watched)->setAccessibleDescription(QString());
-        return false;
-    }
-};
+void installFactory() {
+    // Factories installed later are asked first, so this one comes before Qt's own.
+    static const bool installed = [] {
+        QAccessible::installFactory(factory);
+        return true;
+    }();
+    (void)installed;
+}
 
 }  // namespace
 
 void keepFrameChildrenInScreenOrder(QWidget* frame) {
-    // Factories installed later are asked first, so this one comes before Qt's own.
-    static const bool installed = [] {
-        QAccessible::installFactory(frameFactory);
-        return true;
-    }();
-    (void)installed;
+    installFactory();
     frame->setProperty(frameProperty, true);
 }
 
 void setScreenOrder(QWidget* child, int order) { child->setProperty(screenOrderProperty, order); }
 
-void announce(QWidget* focused, const QString& text) {
-    if (!focused->property(announcesProperty).toBool()) {
-        focused->setProperty(announcesProperty, true);
-        focused->installEventFilter(new ClearOnFocusOut(focused));
+void announce(QWidget* window, const QString& text) {
+    auto* note = window->findChild<QWidget*>(QLatin1String(notificationName), Qt::FindDirectChildrenOnly);
+    if (note == nullptr) {
+        installFactory();
+        note = new QWidget;
+        note->setObjectName(QLatin1String(notificationName));
+        note->setFocusPolicy(Qt::NoFocus);
+        note->setParent(window);
+        note->setGeometry(0, 0, 0, 0);
     }
-    // Cleared first, so that the same text said again is a change too.
-    focused->setAccessibleDescription(QString());
-    focused->setAccessibleDescription(text);
+    note->hide();
+    note->setAccessibleName(text);
+    note->show();
 }
 
 }  // namespace tirval::qt

@@ -12,10 +12,10 @@ namespace tirval::qt {
 void keepFrameChildrenInScreenOrder(QWidget* frame);
 void setScreenOrder(QWidget* child, int order);
 
-// Has a screen reader speak `text` while the focus stays on `focused`: the text becomes the
-// control's accessible description, which Orca presents when it changes on the focused object.
-// The description is cleared when the control loses the focus, so that it is not read again
-// later out of date.
-void announce(QWidget* focused, const QString& text);
+// Has a screen reader speak `text` at once, wherever the focus is, without moving it: a
+// notification of the window (an accessible object of role Notification, drawn as nothing)
+// named `text` is shown afresh, and Orca speaks a notification when it is shown. Qt 6.4 has no
+// announcement of its own, and the description or name changes it reports carry no text.
+void announce(QWidget* window, const QString& text);
 
 }  // namespace tirval::qt

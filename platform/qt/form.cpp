@@ -196,12 +196,12 @@ QWidget* Form::control(std::string_view name) const {
 void Form::onClick(std::string_view name, std::function<void()> handler) {
     auto* button = qobject_cast<QPushButton*>(control(name));
     if (button == nullptr) return;
-    QObject::connect(button, &QAbstractButton::clicked, button, [this, button, h = std::move(handler)](bool) {
+    QObject::connect(button, &QAbstractButton::clicked, button, [this, h = std::move(handler)](bool) {
         written_.clear();
         h();
-        // What the press wrote is spoken with its caption while the focus stays on the button.
+        // What the press wrote is spoken with its caption; the focus stays where it is.
         for (const QLineEdit* box : written_) {
-            if (box->isVisible()) qt::announce(button, box->accessibleName() + u' ' + box->text());
+            if (box->isVisible()) qt::announce(window_.get(), box->accessibleName() + u' ' + box->text());
         }
         written_.clear();
     });

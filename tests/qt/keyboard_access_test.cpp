@@ -178,28 +178,59 @@ TEST_F(KeyboardAccess, GradeFrameChildrenFollowTheScreen) {
     EXPECT_EQ(w("F3")->childAt(overlap), w("C19"));
 }
 
-// The result goes into the pressed button's description, where Orca speaks it (the events
-// themselves are checked over AT-SPI, which the offscreen platform lacks).
-TEST_F(KeyboardAccess, PressPutsTheResultWithItsCaptionIntoTheButtonsDescription) {
+// The window's notifications that are showing, as a screen reader finds them.
+std::vector<QString> notifications(QWidget* window) {
+    std::vector<QString> said;
+    QAccessibleInterface* top = accessible(window);
+    for (int i = 0; i < top->childCount(); ++i) {
+        QAccessibleInterface* c = top->child(i);
+        if (c->role() == QAccessible::Notification && !c->state().invisible) said.push_back(c->text(QAccessible::Name));
+    }
+    return said;
+}
+
+struct ShowCount : QObject {
+    int count = 0;
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Show) ++count;
+        return false;
+    }
+};
+
+// The result is told in a notification of the window; the focus stays on the button. (Orca
+// speaking it is checked over AT-SPI, which the offscreen platform lacks.)
+TEST_F(KeyboardAccess, PressNotifiesTheResultWithItsCaption) {
     type("T1", "1000");
     type("T2", "10");
+    EXPECT_EQ(notifications(top()), std::vector<QString>{});
     EXPECT_EQ(press(), "");
     EXPECT_EQ(QApplication::focusWidget(), w("Command1"));
-    EXPECT_EQ(accessible(w("Command1"))->text(QAccessible::Description), "ВЕС, кг 0,7005679");
+    EXPECT_EQ(notifications(top()), std::vector<QString>{"ВЕС, кг 0,7005679"});
+
+    // The same result again is shown afresh, which is what a screen reader speaks.
+    QObject* note = nullptr;
+    for (int i = 0; i < accessible(top())->childCount(); ++i) {
+        if (accessible(top())->child(i)->role() == QAccessible::Notification) note = accessible(top())->child(i)->object();
+    }
+    ASSERT_NE(note, nullptr);
+    ShowCount shows;
+    note->installEventFilter(&shows);
+    EXPECT_EQ(press(), "");
+    EXPECT_EQ(shows.count, 1);
+    EXPECT_EQ(notifications(top()), std::vector<QString>{"ВЕС, кг 0,7005679"});
+
     clickOption("O2");
     w("Command1")->setFocus();
     EXPECT_EQ(press(), "");
-    EXPECT_EQ(accessible(w("Command1"))->text(QAccessible::Description), "ДЛИНА, мм 1427413,4");
-    // Leaving the button takes the announcement away.
-    QTest::keyClick(w("Command1"), Qt::Key_Tab);
-    EXPECT_EQ(w("Command1")->accessibleDescription(), "");
+    EXPECT_EQ(notifications(top()), std::vector<QString>{"ДЛИНА, мм 1427413,4"});
+    EXPECT_EQ(QApplication::focusWidget(), w("Command1"));
 }
 
-TEST_F(KeyboardAccess, FailedPressAnnouncesNothing) {
+TEST_F(KeyboardAccess, FailedPressNotifiesNothing) {
     type("T1", "1000");
     type("T2", "десять");
     EXPECT_NE(press(), "");
-    EXPECT_EQ(w("Command1")->accessibleDescription(), "");
+    EXPECT_EQ(notifications(top()), std::vector<QString>{});
 }
 
 }  // namespace
