@@ -17,7 +17,9 @@ class QWidget;
 namespace tirval {
 
 // A top-level Qt window built from control records, whose controls the handlers reach by name.
-// Builds, stacks and orders the controls; delivers clicks to the handlers bound to them.
+// Builds, stacks and orders the controls; delivers clicks and selections to the handlers bound
+// to them; moves the arrow keys among option buttons by their places; after a click tells a
+// screen reader the text the handler put into a box, with the box's caption.
 class Form : public FormWindow {
 public:
     Form(const FormRecord& form, std::span<const ControlRecord> controls);

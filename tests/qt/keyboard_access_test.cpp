@@ -6,6 +6,7 @@
 #include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
