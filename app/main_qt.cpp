@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "platform/qt/form.h"
+#include "platform/qt/translation.h"
 #include "ui/layout_table.h"
 #include "ui/main_window.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
     QIcon icon(QStringLiteral(":/icons/16.png"));
     icon.addFile(QStringLiteral(":/icons/32.png"));
     QApplication::setWindowIcon(icon);
+    tirval::loadQtRussian();  // Qt's own buttons and menus in Russian, when installed
     tirval::Form window(tirval::mainForm(), tirval::layoutTable());
     tirval::bindMainWindow(window);
     window.window()->show();

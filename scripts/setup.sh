@@ -11,6 +11,9 @@ packages=(
     clang libclang-rt-14-dev valgrind
     desktop-file-utils appstream dpkg-dev file
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine nsis zip
+    qt6-translations-l10n
+    dbus-daemon at-spi2-core python3-pyatspi xdotool
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
 
 missing=()

@@ -1,5 +1,8 @@
 #include "platform/qt/form.h"
 
+#include "platform/qt/accessibility.h"
+#include "platform/qt/option_keys.h"
+
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
@@ -82,6 +85,20 @@ Form::Form(const FormRecord& form, std::span<const ControlRecord> controls)
         if (!r.captionOf.empty() && r.visible) control(r.captionOf)->setAccessibleName(qs(r.caption));
     }
 
+    // Arrow keys among each frame's option buttons, by their places in the form.
+    for (const ControlRecord& frame : controls) {
+        if (frame.kind != ControlKind::Frame) continue;
+        std::vector<QRadioButton*> buttons;
+        std::vector<ControlRecord> places;
+        for (const ControlRecord& r : controls) {
+            if (r.kind == ControlKind::OptionButton && r.container == frame.name) {
+                buttons.push_back(static_cast<QRadioButton*>(control(r.name)));
+                places.push_back(r);
+            }
+        }
+        qt::steerArrowKeys(buttons, places);
+    }
+
     // Stacking: within each container the smallest stack number is raised last, so lies on top.
     std::vector<const ControlRecord*> byStack;
     for (const ControlRecord& r : controls) byStack.push_back(&r);
@@ -114,8 +131,12 @@ Form::~Form() = default;
 void Form::create(const ControlRecord& r) {
     QWidget* parent = r.container.empty() ? window_.get() : control(r.container);
     QWidget* w = makeWidget(r.kind, parent);
+    // Before anything asks for the frame's accessible interface, which is made once.
+    if (r.kind == ControlKind::Frame) qt::keepFrameChildrenInScreenOrder(w);
     const QString caption = qs(r.caption);
     w->setObjectName(qs(r.name));
+    // Screen readers list a frame's controls as the records list them, whatever the stacking.
+    qt::setScreenOrder(w, static_cast<int>(controls_.size()));
     w->setGeometry(px(r.left), px(r.top), px(r.width), px(r.height));
 
     QFont font(QStringLiteral("Arial"));
@@ -159,7 +180,8 @@ void Form::create(const ControlRecord& r) {
             break;
         }
     }
-    w->setAccessibleName(caption);
+    w->setAccessibleName(r.accessibleName.empty() ? caption : qs(r.accessibleName));
+    w->setAccessibleDescription(qs(r.description));
     controls_.emplace(std::string(r.name), w);
 
     if (!r.captionOf.empty()) captionOf_.emplace(std::string(r.name), std::string(r.captionOf));
@@ -174,8 +196,15 @@ QWidget* Form::control(std::string_view name) const {
 void Form::onClick(std::string_view name, std::function<void()> handler) {
     auto* button = qobject_cast<QPushButton*>(control(name));
     if (button == nullptr) return;
-    QObject::connect(button, &QAbstractButton::clicked, button,
-                     [h = std::move(handler)](bool) { h(); });
+    QObject::connect(button, &QAbstractButton::clicked, button, [this, h = std::move(handler)](bool) {
+        written_.clear();
+        h();
+        // What the press wrote is spoken with its caption; the focus stays where it is.
+        for (const QLineEdit* box : written_) {
+            if (box->isVisible()) qt::announce(window_.get(), box->accessibleName() + u' ' + box->text());
+        }
+        written_.clear();
+    });
 }
 
 void Form::onSelected(std::string_view name, std::function<void()> handler) {
@@ -226,6 +255,7 @@ Status Form::putText(std::string_view name, std::string_view text) {
     QLineEdit* box = nullptr;
     if (const Status st = find(name, box); st < 0) return st;
     box->setText(qs(text));
+    written_.push_back(box);
     return statusOk;
 }
 

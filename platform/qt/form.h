@@ -6,16 +6,20 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/form_layout.h"
 #include "platform/form_window.h"
 
+class QLineEdit;
 class QWidget;
 
 namespace tirval {
 
 // A top-level Qt window built from control records, whose controls the handlers reach by name.
-// Builds, stacks and orders the controls; delivers clicks to the handlers bound to them.
+// Builds, stacks and orders the controls; delivers clicks and selections to the handlers bound
+// to them; moves the arrow keys among option buttons by their places; after a click tells a
+// screen reader the text the handler put into a box, with the box's caption.
 class Form : public FormWindow {
 public:
     Form(const FormRecord& form, std::span<const ControlRecord> controls);
@@ -44,6 +48,7 @@ private:
     std::unique_ptr<QWidget> window_;
     std::map<std::string, QWidget*, std::less<>> controls_;
     std::map<std::string, std::string, std::less<>> captionOf_;  // label → the box it names
+    std::vector<const QLineEdit*> written_;  // boxes whose text the running click handler set
 };
 
 }  // namespace tirval

@@ -1,0 +1,112 @@
+#include "platform/qt/accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QGroupBox>
+#include <QWidget>
+#include <algorithm>
+#include <vector>
+
+namespace tirval::qt {
+namespace {
+
+constexpr char screenOrderProperty[] = "tirvalScreenOrder";
+constexpr char frameProperty[] = "tirvalFrameInScreenOrder";
+
+// A frame whose children are listed by their place in the form. Qt's own interface for a group
+// box lists them in the order of QObject::children(), which is the stacking order.
+class FrameInScreenOrder : public QAccessibleWidget {
+public:
+    explicit FrameInScreenOrder(QWidget* frame) : QAccessibleWidget(frame, QAccessible::Grouping) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            const QString name = widget()->accessibleName();
+            if (!name.isEmpty()) return name;
+            if (auto* box = qobject_cast<QGroupBox*>(widget())) return box->title();
+        }
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return static_cast<int>(children().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const std::vector<QWidget*> list = children();
+        if (index < 0 || index >= static_cast<int>(list.size())) return nullptr;
+        return QAccessible::queryAccessibleInterface(list[static_cast<std::size_t>(index)]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child == nullptr) return -1;
+        const std::vector<QWidget*> list = children();
+        const auto it = std::find(list.begin(), list.end(), child->object());
+        return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+    }
+
+private:
+    std::vector<QWidget*> children() const {
+        std::vector<QWidget*> list;
+        for (QObject* o : widget()->children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (w != nullptr && !w->isWindow()) list.push_back(w);
+        }
+        // Children without a place keep their relative order, after those with one.
+        std::stable_sort(list.begin(), list.end(), [](const QWidget* a, const QWidget* b) {
+            const QVariant pa = a->property(screenOrderProperty);
+            const QVariant pb = b->property(screenOrderProperty);
+            if (!pb.isValid()) return pa.isValid();
+            return pa.isValid() && pa.toInt() < pb.toInt();
+        });
+        return list;
+    }
+};
+
+constexpr char notificationName[] = "tirvalNotification";
+
+// The notification: an empty child of the window that paints nothing and takes no focus.
+class Notification : public QAccessibleWidget {
+public:
+    explicit Notification(QWidget* w) : QAccessibleWidget(w, QAccessible::Notification) {}
+};
+
+QAccessibleInterface* factory(const QString& className, QObject* object) {
+    if (className == QLatin1String("QGroupBox") && object->property(frameProperty).toBool()) {
+        return new FrameInScreenOrder(static_cast<QWidget*>(object));
+    }
+    if (className == QLatin1String("QWidget") && object->objectName() == QLatin1String(notificationName)) {
+        return new Notification(static_cast<QWidget*>(object));
+    }
+    return nullptr;
+}
+
+void installFactory() {
+    // Factories installed later are asked first, so this one comes before Qt's own.
+    static const bool installed = [] {
+        QAccessible::installFactory(factory);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace
+
+void keepFrameChildrenInScreenOrder(QWidget* frame) {
+    installFactory();
+    frame->setProperty(frameProperty, true);
+}
+
+void setScreenOrder(QWidget* child, int order) { child->setProperty(screenOrderProperty, order); }
+
+void announce(QWidget* window, const QString& text) {
+    auto* note = window->findChild<QWidget*>(QLatin1String(notificationName), Qt::FindDirectChildrenOnly);
+    if (note == nullptr) {
+        installFactory();
+        note = new QWidget;
+        note->setObjectName(QLatin1String(notificationName));
+        note->setFocusPolicy(Qt::NoFocus);
+        note->setParent(window);
+        note->setGeometry(0, 0, 0, 0);
+    }
+    note->hide();
+    note->setAccessibleName(text);
+    note->show();
+}
+
+}  // namespace tirval::qt

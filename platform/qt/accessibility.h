@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace tirval::qt {
+
+// Lists the children of a frame, to assistive technologies, in the order given by each child's
+// place in the form (setScreenOrder) rather than in Qt's stacking order, which raise() changes.
+// The frame is spoken by its accessible name, or by its title when that is empty.
+void keepFrameChildrenInScreenOrder(QWidget* frame);
+void setScreenOrder(QWidget* child, int order);
+
+// Has a screen reader speak `text` at once, wherever the focus is, without moving it: a
+// notification of the window (an accessible object of role Notification, drawn as nothing)
+// named `text` is shown afresh, and Orca speaks a notification when it is shown. Qt 6.4 has no
+// announcement of its own, and the description or name changes it reports carry no text.
+void announce(QWidget* window, const QString& text);
+
+}  // namespace tirval::qt

@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# Listens to the program with the Orca screen reader, headless: a private D-Bus session, Xvfb, the
+# accessibility bus, a speech-dispatcher of its own speaking through espeak-ng into ALSA's null
+# device, and Orca writing its debug log. Types a bar's length and diameter, presses «ВЫЧИСЛИТЬ»
+# with Space, then types a word into the diameter and presses again; prints what Orca spoke
+# (its "SPEECH OUTPUT" lines) after each press and fails unless it spoke the result with its
+# caption after the first and the message after the second. Takes about 20 seconds.
+# Usage: scripts/orca_check.sh [build-dir] [log-dir]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+logs=${2:-}
+if [ -z "${TIRVAL_IN_PRIVATE_BUS:-}" ]; then
+    TIRVAL_IN_PRIVATE_BUS=1 exec dbus-run-session -- "$0" "$build" "$logs"
+fi
+
+work=$(mktemp -d)
+[ -n "$logs" ] || logs=$work
+mkdir -p "$logs"
+export HOME=$work XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+# Sound goes nowhere: with a real or missing device speech-dispatcher stalls on the first word.
+printf 'pcm.!default { type null }\n' >"$HOME/.asoundrc"
+
+source "$root/tests/atspi/session.sh"
+speechd=""
+orca=""
+cleanup() {
+    for pid in $orca $speechd; do kill "$pid" 2>/dev/null || true; done
+    stop_accessible_program
+    [ "$logs" = "$work" ] || rm -rf "$work"
+}
+trap cleanup EXIT
+
+cp -r /etc/speech-dispatcher "$work/speechd"
+sed -i -e 's/^# *AudioOutputMethod .*/AudioOutputMethod "alsa"/' \
+       -e 's/^# *DefaultModule .*/DefaultModule espeak-ng/' "$work/speechd/speechd.conf"
+speech-dispatcher -s -t 0 -c unix_socket -S "$work/speechd.sock" -C "$work/speechd" -L "$work" \
+    >"$logs/speech-dispatcher.out" 2>&1 &
+speechd=$!
+export SPEECHD_ADDRESS=unix_socket:$work/speechd.sock
+for _ in $(seq 50); do [ -S "$work/speechd.sock" ] && break; sleep 0.1; done
+
+start_accessible_program "$build"
+orca_log=$logs/orca-debug.out
+orca --replace -u "$work/orca" --debug-file="$orca_log" >"$logs/orca.out" 2>&1 &
+orca=$!
+
+# Orca writes its log through a buffer: the lines are read once it has ended, and picked by
+# their time stamps.
+spoken() { grep -a 'SPEECH OUTPUT' "$orca_log" 2>/dev/null || true; }
+between() { spoken | awk -v from="$1" -v to="$2" '$1 >= from && $1 < to'; }
+now() { date +%H:%M:%S.%6N; }
+for _ in $(seq 300); do [ -n "$(spoken)" ] && break; sleep 0.1; done
+[ -n "$(spoken)" ] || { echo "Orca spoke nothing" >&2; exit 1; }
+sleep 2
+key() { xdotool key --window "$WINDOW_ID" "$@"; sleep 0.4; }
+xdotool windowfocus --sync "$WINDOW_ID"
+sleep 1
+# From «РАСЧЕТ ВЕСА»: Tab to the shape group, the grade group, T1 (length), T2 (diameter).
+key Tab; key Tab; key Tab
+xdotool type --window "$WINDOW_ID" 1000; key Tab
+xdotool type --window "$WINDOW_ID" 10; key Tab; key Tab   # past T4 to «ВЫЧИСЛИТЬ»
+sleep 1
+press_at=$(now)
+key space
+sleep 3
+left_at=$(now)
+# A word in the diameter (back past T4 to T2), then «ВЫЧИСЛИТЬ» again: the message.
+key shift+Tab; key shift+Tab
+key ctrl+a
+xdotool type --window "$WINDOW_ID" abc; key Tab; key Tab
+sleep 1
+failed_at=$(now)
+key space
+sleep 3
+closed_at=$(now)
+key Return
+sleep 2
+end_at=$(now)
+kill -TERM "$orca"
+for _ in $(seq 50); do kill -0 "$orca" 2>/dev/null || break; sleep 0.1; done
+orca=""
+
+after_press=$(between "$press_at" "$left_at")
+after_failure=$(between "$failed_at" "$closed_at")
+echo "Orca after a press:"; echo "$after_press"
+echo "Orca after a failed press:"; echo "$after_failure"
+echo "Orca after closing the message:"; between "$closed_at" "$end_at"
+
+status=0
+grep -q "ВЕС, кг 0,7005679" <<<"$after_press" || { echo "FAIL: the result was not spoken" >&2; status=1; }
+grep -q "В поле «ДИАМЕТР, мм» должно стоять число" <<<"$after_failure" || { echo "FAIL: the message was not spoken" >&2; status=1; }
+exit $status

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# The AT-SPI test of the window: a private D-Bus session, Xvfb, the accessibility bus and the
+# built program, read by pyatspi from Debian's Python. Usage: tests/atspi/run_window_test.sh [build-dir]
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+build=$(cd "${1:-$here/../../build}" && pwd)
+if [ -z "${TIRVAL_IN_PRIVATE_BUS:-}" ]; then
+    TIRVAL_IN_PRIVATE_BUS=1 exec dbus-run-session -- "$0" "$build"
+fi
+source "$here/session.sh"
+trap stop_accessible_program EXIT
+start_accessible_program "$build"
+export PROGRAM_PID
+/usr/bin/python3 "$here/window_test.py"

@@ -1,0 +1,40 @@
+# Sourced by the screen-reader checks, inside a private D-Bus session (dbus-run-session):
+# start_accessible_program BUILD starts Xvfb, the accessibility bus and the built program with
+# Qt's AT-SPI bridge on, and gives the program's window the keyboard focus (there is no window
+# manager); it sets PROGRAM_PID and WINDOW_ID. stop_accessible_program ends what it started.
+# shellcheck source=../../scripts/virtual_display.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/virtual_display.sh"
+
+stop_accessible_program() {
+    local pid
+    for pid in ${PROGRAM_PID:-} ${BUS_PID:-} ${XVFB_PID:-}; do
+        kill "$pid" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+}
+
+start_accessible_program() {
+    local build=$1
+    start_virtual_display
+    /usr/libexec/at-spi-bus-launcher --launch-immediately &
+    BUS_PID=$!
+    export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
+    export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+    for _ in $(seq 50); do
+        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+            >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    "$build/app/tirval" &
+    PROGRAM_PID=$!
+    WINDOW_ID=""
+    for _ in $(seq 100); do
+        kill -0 "$PROGRAM_PID" 2>/dev/null || { echo "the program did not stay up" >&2; return 1; }
+        WINDOW_ID=$(xdotool search --onlyvisible --name '^Тирвал — ' 2>/dev/null | head -n 1 || true)
+        [ -n "$WINDOW_ID" ] && break
+        sleep 0.1
+    done
+    [ -n "$WINDOW_ID" ] || { echo "no window appeared" >&2; return 1; }
+    xdotool windowfocus --sync "$WINDOW_ID"
+    export WINDOW_ID
+}

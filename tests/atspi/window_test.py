@@ -1,0 +1,232 @@
+#!/usr/bin/python3
+"""The running window as a screen reader sees it over AT-SPI: names and roles of what is showing
+in the six combinations of mode and shape, T3 absent while hidden, the Toggle action switching the
+captions as a click does, Tab reaching the read-out, and the result's event after a press.
+Keys and clicks are real X input (xdotool); the window is the one in $WINDOW_ID."""
+
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+failures = []
+
+
+def check(ok, what):
+    print(("ok   " if ok else "FAIL ") + what, flush=True)
+    if not ok:
+        failures.append(what)
+
+
+def pump(seconds):
+    """Lets events arrive for a while."""
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        while context.iteration(False):
+            pass
+        time.sleep(0.01)
+
+
+def wait_until(condition, seconds=5.0):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if condition():
+            return True
+        pump(0.05)
+    return condition()
+
+
+def xdotool(*args):
+    subprocess.run(["xdotool", *args], check=True)
+
+
+def key(name):
+    xdotool("key", "--window", os.environ["WINDOW_ID"], name)
+
+
+def walk(obj):
+    yield obj
+    for i in range(obj.childCount):
+        child = obj.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def find_app():
+    pid = int(os.environ["PROGRAM_PID"])
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.get_process_id() == pid:
+            return app
+    return None
+
+
+def desktop_app():
+    return find_app()
+
+
+app = None
+if not wait_until(lambda: find_app() is not None, 10):
+    print("FAIL the program is not on the accessibility bus")
+    sys.exit(1)
+app = find_app()
+
+
+def showing(role):
+    return [o for o in walk(app)
+            if o.getRole() == role and o.getState().contains(pyatspi.STATE_SHOWING)]
+
+
+def by_name(role, name):
+    found = [o for o in walk(app) if o.getRole() == role and o.name == name]
+    return found[0] if found else None
+
+
+def text_boxes_top_to_bottom():
+    """(name, top) of the showing text boxes, from top to bottom, the banner left out."""
+    boxes = []
+    for o in showing(pyatspi.ROLE_TEXT):
+        x, y, w, h = o.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        if y > 40:
+            boxes.append((y, o.name))
+    return [name for _, name in sorted(boxes)]
+
+
+def focused():
+    for o in walk(app):
+        if o.getState().contains(pyatspi.STATE_FOCUSED):
+            return o
+    return None
+
+
+def toggle(button_name):
+    button = by_name(pyatspi.ROLE_RADIO_BUTTON, button_name)
+    action = button.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    action.doAction(names.index("Toggle"))
+    wait_until(lambda: button.getState().contains(pyatspi.STATE_CHECKED))
+
+
+def click(obj):
+    """A real click on the option button's mark."""
+    x, y, w, h = obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    xdotool("mousemove", str(x + 7), str(y + h // 2), "click", "1")
+
+
+# ── Tab from the start reaches T4 ────────────────────────────────────────────────────────
+wait_until(lambda: focused() is not None)
+start = focused()
+check(start is not None and start.name == "РАСЧЕТ ВЕСА" and start.getRole() == pyatspi.ROLE_RADIO_BUTTON,
+      "the focus starts on «РАСЧЕТ ВЕСА», a radio button")
+seen = []
+for _ in range(5):
+    key("Tab")
+    wait_until(lambda: focused() is not None and (not seen or focused().name != seen[-1]) or False, 2)
+    f = focused()
+    seen.append(f.name if f else None)
+check(seen == ["ПРУТОК (ПРОВОЛОКА)", "М1, М2, М3", "ДЛИНА, мм", "ДИАМЕТР, мм", "ВЕС, кг"],
+      "Tab: " + " → ".join(str(s) for s in seen))
+f = focused()
+check(f is not None and f.getRole() == pyatspi.ROLE_TEXT and f.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)[1] > 440,
+      "the fifth Tab is on the read-out box T4, a text box at the bottom")
+
+# ── names and roles in the six combinations, selected by the Toggle action ───────────────
+expected = {
+    ("РАСЧЕТ ВЕСА", "ПРУТОК (ПРОВОЛОКА)"): ["ДЛИНА, мм", "ДИАМЕТР, мм", "ВЕС, кг"],
+    ("РАСЧЕТ ВЕСА", "ЛИСТ (ЛЕНТА)"): ["ДЛИНА, мм", "ТОЛЩИНА, мм", "ШИРИНА, мм", "ВЕС, кг"],
+    ("РАСЧЕТ ВЕСА", "ТРУБА"): ["ДЛИНА, мм", "ДИАМЕТР, мм", "ТОЛЩИНА СТЕНКИ, мм", "ВЕС, кг"],
+    ("РАСЧЕТ ДЛИНЫ", "ПРУТОК (ПРОВОЛОКА)"): ["ВЕС, кг", "ДИАМЕТР, мм", "ДЛИНА, мм"],
+    ("РАСЧЕТ ДЛИНЫ", "ЛИСТ (ЛЕНТА)"): ["ВЕС, кг", "ТОЛЩИНА, мм", "ШИРИНА, мм", "ДЛИНА, мм"],
+    ("РАСЧЕТ ДЛИНЫ", "ТРУБА"): ["ВЕС, кг", "ДИАМЕТР, мм", "ТОЛЩИНА СТЕНКИ, мм", "ДЛИНА, мм"],
+}
+all_captions = {"ДЛИНА, мм", "ВЕС, кг", "ДИАМЕТР, мм", "ТОЛЩИНА, мм", "ШИРИНА, мм", "ТОЛЩИНА СТЕНКИ, мм"}
+for (mode, shape), boxes in expected.items():
+    toggle(mode)
+    toggle(shape)
+    wait_until(lambda: text_boxes_top_to_bottom() == boxes, 2)
+    got = text_boxes_top_to_bottom()
+    check(got == boxes, f"{mode} + {shape}: text boxes {got}")
+    labels = [o.name for o in showing(pyatspi.ROLE_LABEL) if o.name in all_captions]
+    check(sorted(labels) == sorted(boxes), f"{mode} + {shape}: captions showing {labels}")
+    if shape == "ПРУТОК (ПРОВОЛОКА)":
+        check(len(showing(pyatspi.ROLE_TEXT)) == 4, f"{mode} + {shape}: T3 not showing, 4 text boxes in all")
+
+roles = {o.name: o.getRole() for o in walk(app) if o.name in ("ВИД РАСЧЕТА", "ФОРМА", "МАРКА МЕТАЛЛА", "ВЫЧИСЛИТЬ")}
+check(roles == {"ВИД РАСЧЕТА": pyatspi.ROLE_PANEL, "ФОРМА": pyatspi.ROLE_PANEL,
+                "МАРКА МЕТАЛЛА": pyatspi.ROLE_PANEL, "ВЫЧИСЛИТЬ": pyatspi.ROLE_PUSH_BUTTON},
+      "frames are panels (Qt's grouping) named «ВИД РАСЧЕТА», «ФОРМА», «МАРКА МЕТАЛЛА»; «ВЫЧИСЛИТЬ» a push button: "
+      + str({k: str(v) for k, v in roles.items()}))
+grades = by_name(pyatspi.ROLE_PANEL, "МАРКА МЕТАЛЛА")
+names = [grades.getChildAtIndex(i).name for i in range(grades.childCount)]
+check(names[:3] == ["МЕДЬ, БРОНЗА, ЛАТУНЬ", "АЛЮМИНИЙ", "ТИТАН"] and names[16:19] == ["А5, АД0, АД31", "АВ, АД33", "АМг2"]
+      and names[22:24] == ["АМц, АМцС", "АК4"] and names[28:30] == ["1105", "ВТ1-0"],
+      "the grade frame's children in screen order: " + ", ".join(names[14:31]))
+c36 = by_name(pyatspi.ROLE_RADIO_BUTTON, "ВТ9")
+check(c36 is not None and c36.description == "ТИТАН", "«ВТ9» is described «ТИТАН»")
+
+# ── the Toggle action and a click give the same captions ─────────────────────────────────
+toggle("РАСЧЕТ ВЕСА")
+toggle("ПРУТОК (ПРОВОЛОКА)")
+wait_until(lambda: len(text_boxes_top_to_bottom()) == 3, 2)
+click(by_name(pyatspi.ROLE_RADIO_BUTTON, "ТРУБА"))
+wait_until(lambda: len(text_boxes_top_to_bottom()) == 4, 2)
+by_click = text_boxes_top_to_bottom()
+toggle("ПРУТОК (ПРОВОЛОКА)")
+wait_until(lambda: len(text_boxes_top_to_bottom()) == 3, 2)
+toggle("ТРУБА")
+wait_until(lambda: len(text_boxes_top_to_bottom()) == 4, 2)
+by_toggle = text_boxes_top_to_bottom()
+check(by_click == by_toggle == ["ДЛИНА, мм", "ДИАМЕТР, мм", "ТОЛЩИНА СТЕНКИ, мм", "ВЕС, кг"],
+      f"«ТРУБА» by a click {by_click}, by Toggle {by_toggle}")
+toggle("ПРУТОК (ПРОВОЛОКА)")
+
+# ── a press: a notification of the result is shown; the focus stays ──────────────────────
+events = []
+
+
+def on_showing(event):
+    if event.detail1 == 1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+        events.append(event.source.name)
+
+
+pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
+for caption, digits in (("ДЛИНА, мм", "1000"), ("ДИАМЕТР, мм", "10")):
+    box = by_name(pyatspi.ROLE_TEXT, caption)
+    box.queryComponent().grabFocus()
+    wait_until(lambda: box.getState().contains(pyatspi.STATE_FOCUSED), 2)
+    key("ctrl+a")
+    xdotool("type", "--window", os.environ["WINDOW_ID"], digits)
+button = by_name(pyatspi.ROLE_PUSH_BUTTON, "ВЫЧИСЛИТЬ")
+button.queryComponent().grabFocus()
+wait_until(lambda: button.getState().contains(pyatspi.STATE_FOCUSED), 2)
+for n in (1, 2):  # the same result twice is told twice
+    key("space")
+    wait_until(lambda: len(events) >= n, 3)
+pump(0.3)
+check(events == ["ВЕС, кг 0,7005679"] * 2, f"after each of two presses, a notification is shown: {events}")
+check(button.getState().contains(pyatspi.STATE_FOCUSED), "the focus stays on «ВЫЧИСЛИТЬ»")
+t4 = [o for o in showing(pyatspi.ROLE_TEXT) if o.name == "ВЕС, кг"][0]
+check(t4.queryText().getText(0, -1) == "0,7005679", "T4 holds 0,7005679")
+
+# A failed press shows none.
+events.clear()
+box = by_name(pyatspi.ROLE_TEXT, "ДИАМЕТР, мм")
+box.queryComponent().grabFocus()
+wait_until(lambda: box.getState().contains(pyatspi.STATE_FOCUSED), 2)
+key("ctrl+a")
+xdotool("type", "--window", os.environ["WINDOW_ID"], "abc")
+button.queryComponent().grabFocus()
+wait_until(lambda: button.getState().contains(pyatspi.STATE_FOCUSED), 2)
+key("space")
+alert = lambda: [o for o in walk(desktop_app()) if o.getRole() == pyatspi.ROLE_ALERT] if desktop_app() else []
+wait_until(lambda: bool(alert()), 3)
+check(bool(alert()) and events == [], f"a failed press shows the message and no notification: {events}")
+key("Return")
+
+print(f"{len(failures)} failed" if failures else "all passed")
+sys.exit(1 if failures else 0)

@@ -1,0 +1,238 @@
+// What a keyboard or screen-reader user meets: the read-out without a border and in the Tab
+// order, the switching handlers run once for every way a button gets selected, arrows among the
+// option buttons by their places on screen, the grade buttons' descriptions and order, the mode
+// frame's name, and the result spoken after a press.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleInterface>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "window_fixture.h"
+
+namespace tirval::testing {
+namespace {
+
+using KeyboardAccess = WindowTest;
+
+QAccessibleInterface* accessible(QWidget* w) { return QAccessible::queryAccessibleInterface(w); }
+
+TEST_F(KeyboardAccess, BannerAndReadOutHaveNoBorderAndAreInTheTabOrder) {
+    EXPECT_FALSE(box("T4")->hasFrame());
+    EXPECT_FALSE(box("Text1")->hasFrame());
+    EXPECT_TRUE(box("T1")->hasFrame());
+    // From T2, Tab reaches T4 (T3 hidden), then Command1, then Text1.
+    w("T2")->setFocus();
+    QTest::keyClick(w("T2"), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w("T4"));
+    QTest::keyClick(w("T4"), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w("Command1"));
+    QTest::keyClick(w("Command1"), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w("Text1"));
+}
+
+// A window whose five mode and shape buttons count the runs of their selection handlers.
+class SelectionCount : public ::testing::Test {
+public:
+    void SetUp() override {
+        form = std::make_unique<Form>(mainForm(), layoutTable());
+        for (const char* b : {"O1", "O2", "B1", "B2", "B3"}) form->onSelected(b, [this, b] { ++runs[b]; });
+        form->window()->show();
+        QApplication::setActiveWindow(form->window());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form->window()));
+    }
+    QRadioButton* option(const char* name) const { return qobject_cast<QRadioButton*>(form->control(name)); }
+    void doAction(const char* name, const QString& action) const {
+        QAccessibleActionInterface* actions = accessible(option(name))->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        actions->doAction(action);
+    }
+    std::unique_ptr<Form> form;
+    std::map<std::string, int> runs;
+};
+
+TEST_F(SelectionCount, EachWayOfSelectingRunsTheHandlerOnce) {
+    struct Way {
+        const char* what;
+        const char* button;
+        std::function<void(SelectionCount&)> select;
+    };
+    const Way ways[] = {
+        {"mouse on the mark", "O2",
+         [](SelectionCount& t) { QTest::mouseClick(t.option("O2"), Qt::LeftButton, {}, QPoint(7, 12)); }},
+        {"Space on the focused button", "B3",
+         [](SelectionCount& t) {
+             t.option("B3")->setFocus();
+             QTest::keyClick(t.option("B3"), Qt::Key_Space);
+         }},
+        {"Right arrow from the selected button", "B2",
+         [](SelectionCount& t) {
+             t.option("B1")->setFocus();
+             QTest::keyClick(t.option("B1"), Qt::Key_Right);
+         }},
+        {"accessibility Toggle action", "B2",
+         [](SelectionCount& t) { t.doAction("B2", QAccessibleActionInterface::toggleAction()); }},
+        {"code", "B3", [](SelectionCount& t) { t.option("B3")->setChecked(true); }},
+    };
+    for (const Way& way : ways) {
+        SetUp();
+        runs.clear();
+        way.select(*this);
+        EXPECT_TRUE(option(way.button)->isChecked()) << way.what;
+        EXPECT_EQ(runs, (std::map<std::string, int>{{way.button, 1}})) << way.what;
+        // Selecting it again, the same way, changes nothing and runs nothing.
+        way.select(*this);
+        EXPECT_EQ(runs, (std::map<std::string, int>{{way.button, 1}})) << way.what << ", again";
+    }
+}
+
+TEST_F(SelectionCount, AlreadySelectedButtonRunsNothing) {
+    QTest::mouseClick(option("O1"), Qt::LeftButton, {}, QPoint(7, 12));
+    option("B1")->setFocus();
+    QTest::keyClick(option("B1"), Qt::Key_Space);
+    doAction("O1", QAccessibleActionInterface::toggleAction());
+    option("B1")->setChecked(true);
+    EXPECT_TRUE(runs.empty());
+}
+
+// Toggle through accessibility switches the captions as a click does.
+TEST_F(KeyboardAccess, ToggleActionSwitchesCaptions) {
+    accessible(w("O2"))->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    accessible(w("B2"))->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(shown("L3"));
+    EXPECT_FALSE(shown("L4"));
+    EXPECT_TRUE(shown("L10"));
+    EXPECT_TRUE(shown("L6"));
+    EXPECT_TRUE(shown("L7"));
+    EXPECT_TRUE(shown("T3"));
+    EXPECT_EQ(w("T4")->accessibleName(), "ДЛИНА, мм");
+}
+
+// Where each arrow key goes from a selected button, by the geometry of the frames.
+TEST_F(KeyboardAccess, ArrowsFollowTheColumnsAndStopAtTheEdges) {
+    struct Case {
+        const char* from;
+        Qt::Key key;
+        const char* to;
+    };
+    const Case cases[] = {
+        {"C27", Qt::Key_Right, "C27"}, {"C36", Qt::Key_Left, "C23"},  {"C1", Qt::Key_Up, "C1"},
+        {"C1", Qt::Key_Down, "C2"},    {"C1", Qt::Key_Left, "C1"},    {"C13", Qt::Key_Down, "C13"},
+        {"C13", Qt::Key_Right, "C26"}, {"C14", Qt::Key_Left, "C1"},   {"C14", Qt::Key_Up, "C14"},
+        {"C14", Qt::Key_Down, "C15"},  {"C15", Qt::Key_Up, "C14"},    {"C20", Qt::Key_Right, "C33"},
+        {"C19", Qt::Key_Left, "C6"},   {"C26", Qt::Key_Right, "C39"}, {"C39", Qt::Key_Down, "C39"},
+        {"C27", Qt::Key_Left, "C14"},  {"O1", Qt::Key_Right, "O2"},   {"O2", Qt::Key_Right, "O2"},
+        {"O1", Qt::Key_Down, "O2"},    {"O2", Qt::Key_Up, "O1"},      {"B1", Qt::Key_Right, "B2"},
+        {"B3", Qt::Key_Right, "B3"},   {"B3", Qt::Key_Left, "B2"},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        clickOption(c.from);
+        ASSERT_EQ(QApplication::focusWidget(), w(c.from)) << c.from;
+        QTest::keyClick(w(c.from), c.key);
+        EXPECT_EQ(QApplication::focusWidget(), w(c.to)) << c.from << " key " << c.key;
+        EXPECT_TRUE(option(c.to)->isChecked()) << c.from << " key " << c.key;
+    }
+}
+
+TEST_F(KeyboardAccess, ArrowFromAnUnselectedButtonMovesOnlyTheFocus) {
+    clickOption("C20");
+    w("C21")->setFocus();
+    QTest::keyClick(w("C21"), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), w("C22"));
+    EXPECT_TRUE(option("C20")->isChecked());
+    EXPECT_FALSE(option("C22")->isChecked());
+}
+
+TEST_F(KeyboardAccess, GradesAreDescribedByTheirColumnAndTheModeFrameIsNamed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"C1", "МЕДЬ, БРОНЗА, ЛАТУНЬ"}, {"C13", "МЕДЬ, БРОНЗА, ЛАТУНЬ"}, {"C14", "АЛЮМИНИЙ"},
+        {"C20", "АЛЮМИНИЙ"}, {"C27", "ТИТАН"}, {"C39", "ТИТАН"},
+    };
+    for (const auto& [name, heading] : cases) {
+        EXPECT_EQ(accessible(w(name))->text(QAccessible::Description), heading) << name;
+    }
+    EXPECT_EQ(accessible(w("O1"))->text(QAccessible::Description), "");
+    EXPECT_EQ(accessible(w("F1"))->text(QAccessible::Name), "ВИД РАСЧЕТА");
+    EXPECT_EQ(accessible(w("F1"))->role(), QAccessible::Grouping);
+    EXPECT_EQ(accessible(w("F2"))->text(QAccessible::Name), "ФОРМА");
+    EXPECT_EQ(accessible(w("F3"))->text(QAccessible::Name), "МАРКА МЕТАЛЛА");
+}
+
+// The grade frame's children, to a screen reader: the headings, then each column from top to
+// bottom, whatever the stacking (which puts C15 and C20 after C26 among Qt's children).
+TEST_F(KeyboardAccess, GradeFrameChildrenFollowTheScreen) {
+    QAccessibleInterface* f3 = accessible(w("F3"));
+    std::vector<QString> seen;
+    for (int i = 0; i < f3->childCount(); ++i) seen.push_back(f3->child(i)->object()->objectName());
+    std::vector<QString> expected{"Label1", "Label2", "Label3"};
+    for (int n = 1; n <= 39; ++n) expected.push_back(QStringLiteral("C%1").arg(n));
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(f3->child(17)->text(QAccessible::Name), "АВ, АД33");  // C15, after «А5, АД0, АД31»
+    EXPECT_EQ(f3->child(22)->text(QAccessible::Name), "АМц, АМцС");  // C20
+    EXPECT_EQ(f3->indexOfChild(accessible(w("C26"))), 28);
+    // The stacking itself is kept: C19 lies over the right end of C6.
+    const QPoint overlap = w("C19")->geometry().topLeft() + QPoint(2, 8);
+    EXPECT_EQ(w("F3")->childAt(overlap), w("C19"));
+}
+
+// The window's notifications that are showing, as a screen reader finds them.
+std::vector<QString> notifications(QWidget* window) {
+    std::vector<QString> said;
+    QAccessibleInterface* top = accessible(window);
+    for (int i = 0; i < top->childCount(); ++i) {
+        QAccessibleInterface* c = top->child(i);
+        if (c->role() == QAccessible::Notification && !c->state().invisible) said.push_back(c->text(QAccessible::Name));
+    }
+    return said;
+}
+
+struct ShowCount : QObject {
+    int count = 0;
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Show) ++count;
+        return false;
+    }
+};
+
+// The result is told in a notification of the window; the focus stays on the button. (Orca
+// speaking it is checked over AT-SPI, which the offscreen platform lacks.)
+TEST_F(KeyboardAccess, PressNotifiesTheResultWithItsCaption) {
+    type("T1", "1000");
+    type("T2", "10");
+    EXPECT_EQ(notifications(top()), std::vector<QString>{});
+    EXPECT_EQ(press(), "");
+    EXPECT_EQ(QApplication::focusWidget(), w("Command1"));
+    EXPECT_EQ(notifications(top()), std::vector<QString>{"ВЕС, кг 0,7005679"});
+
+    // The same result again is shown afresh, which is what a screen reader speaks.
+    QObject* note = nullptr;
+    for (int i = 0; i < accessible(top())->childCount(); ++i) {
+        if (accessible(top())->child(i)->role() == QAccessible::Notification) note = accessible(top())->child(i)->object();
+    }
+    ASSERT_NE(note, nullptr);
+    ShowCount shows;
+    note->installEventFilter(&shows);
+    EXPECT_EQ(press(), "");
+    EXPECT_EQ(shows.count, 1);
+    EXPECT_EQ(notifications(top()), std::vector<QString>{"ВЕС, кг 0,7005679"});
+
+    clickOption("O2");
+    w("Command1")->setFocus();
+    EXPECT_EQ(press(), "");
+    EXPECT_EQ(notifications(top()), std::vector<QString>{"ДЛИНА, мм 1427413,4"});
+    EXPECT_EQ(QApplication::focusWidget(), w("Command1"));
+}
+
+TEST_F(KeyboardAccess, FailedPressNotifiesNothing) {
+    type("T1", "1000");
+    type("T2", "десять");
+    EXPECT_NE(press(), "");
+    EXPECT_EQ(notifications(top()), std::vector<QString>{});
+}
+
+}  // namespace
+}  // namespace tirval::testing
