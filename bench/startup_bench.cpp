@@ -260,10 +260,12 @@ Run measure(Display* d, int damageEvent, const Command& command, Picture& finish
     return {ms, usage.ru_maxrss};
 }
 
-double median(std::vector<double> v) {
+double quantile(std::vector<double> v, double q) {
     std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5)];
 }
+
+double median(const std::vector<double>& v) { return quantile(v, 0.5); }
 
 std::string lastWord(const Command& c) {
     const std::string& w = c.words.back();
@@ -304,10 +306,12 @@ int main(int argc, char* argv[]) {
         }
     }
     const double tp = median(t[0]), tb = median(t[1]), mp = median(m[0]), mb = median(m[1]);
-    std::printf("%-22s %12s %14s\n", "", "painted", "peak memory");
-    std::printf("%-22s %9.1f ms %11.1f MB\n", lastWord(commands[0]).c_str(), tp, mp / 1024);
-    std::printf("%-22s %9.1f ms %11.1f MB\n", lastWord(commands[1]).c_str(), tb, mb / 1024);
-    std::printf("%-22s %12.2f %14.2f\n", "ratio", tp / tb, mp / mb);
+    std::printf("%-22s %12s %16s %14s\n", "", "painted", "quartiles", "peak memory");
+    for (int k : {0, 1}) {
+        std::printf("%-22s %9.1f ms %7.1f–%5.1f ms %11.1f MB\n", lastWord(commands[k]).c_str(), median(t[k]),
+                    quantile(t[k], 0.25), quantile(t[k], 0.75), median(m[k]) / 1024);
+    }
+    std::printf("%-22s %12.2f %16s %14.2f\n", "ratio", tp / tb, "", mp / mb);
     std::printf("(medians of %d alternating runs each; window %dx%d and %dx%d)\n", runs, finished[0].width,
                 finished[0].height, finished[1].width, finished[1].height);
     XCloseDisplay(d);
