@@ -1,11 +1,47 @@
 #!/usr/bin/env bash
-# Start-up of the program against a bare Qt window on a virtual display.
-# Usage: bench/startup.sh [build-dir] [runs]
+# Start-up to the window painted, each program against its yardstick, on a virtual display:
+#   qt       build/app/tirval against a Qt widget that only paints the start-up captions, and
+#            against a bare Qt window;
+#   windows  build-windows/app/tirval.exe under Wine against a bare Win32 window, in a prefix of
+#            its own with its server kept running.
+# Usage: bench/startup.sh [qt|windows|both] [runs]
 set -euo pipefail
-build=${1:-build}
-runs=${2:-21}
-source "$(dirname "$0")/../scripts/virtual_display.sh"
+cd "$(dirname "$0")/.."
+which=${1:-both}
+runs=${2:-51}
+bench=build/bench/startup_bench
+[ -x "$bench" ] || { echo "build the release tree first (cmake --build --preset release)" >&2; exit 2; }
+
+source scripts/virtual_display.sh
 start_virtual_display -br
 xvfb=$XVFB_PID
-trap 'kill "$xvfb" 2>/dev/null || true' EXIT
-"$build/bench/startup_bench" "$build/app/tirval" "$build/bench/bare_window" "$runs"
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+chmod 700 "$XDG_RUNTIME_DIR"
+WINEPREFIX=
+cleanup() {
+    if [ -n "$WINEPREFIX" ]; then
+        wineserver -k 2>/dev/null || true
+        rm -rf "$WINEPREFIX"
+    fi
+    kill "$xvfb" 2>/dev/null || true
+}
+trap cleanup EXIT
+
+if [ "$which" = qt ] || [ "$which" = both ]; then
+    echo "== Qt: the program against the start-up captions alone"
+    "$bench" build/app/tirval build/bench/captions_window "$runs"
+    echo "== Qt: the program against a bare window"
+    "$bench" build/app/tirval build/bench/bare_window "$runs"
+fi
+
+if [ "$which" = windows ] || [ "$which" = both ]; then
+    [ -f build-windows/bench/bare_window_win32.exe ] ||
+        { echo "build the Windows tree first (cmake --build --preset windows)" >&2; exit 2; }
+    WINEPREFIX=$(mktemp -d)
+    export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    wineserver -p
+    wineboot -i >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+    echo "== Windows under Wine: the program against a bare Win32 window"
+    "$bench" "wine build-windows/app/tirval.exe" "wine build-windows/bench/bare_window_win32.exe" "$runs"
+fi

@@ -1,13 +1,20 @@
 // Start-up of two programs side by side on the X display in DISPLAY: the time from starting the
-// process to its first painted frame, and its peak resident memory. The runs alternate between
-// the two; medians and ratios are printed.
+// process to its window painted, and its peak resident memory. The runs alternate between the
+// two; medians and ratios are printed.
 //   startup_bench PROGRAM YARDSTICK [RUNS]
+// PROGRAM and YARDSTICK are command lines split at spaces ("wine build-windows/app/tirval.exe").
 //
-// With no window manager the window stands at the top-left corner of a black root window
-// (Xvfb -br); the first frame has been painted when the probe pixel, inside the window, is no
-// longer black. Qt paints a whole frame before it puts it on the screen.
+// With no window manager a program's window is a viewable child of the root window. A first run
+// of each program, not timed, waits until its window's pixels stop changing and keeps them as
+// the finished picture; a timed run ends when the window on the screen shows that picture (a
+// few pixels may differ, for a blinking text cursor). So a window that paints piece by piece,
+// a control at a time, counts as painted when its last piece is on the screen. The window is
+// read back only where the X server reports drawing into it. With
+// STARTUP_TRACE set, the first runs tell when each program's picture changed.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -16,8 +23,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -27,15 +38,154 @@ extern char** environ;
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
 
-constexpr int probeX = 170;  // inside the calculate button of the main window
-constexpr int probeY = 376;
+constexpr long cursorPixels = 64;  // pixels allowed to differ from the finished picture
+constexpr int minimumSide = 100;   // smaller top-level windows are not the program's window
+constexpr auto timeLimit = std::chrono::seconds(30);
+// STARTUP_TRACE set: the first run of each program tells when its window's picture changed.
+const bool trace = std::getenv("STARTUP_TRACE") != nullptr;
 
-unsigned long pixelAt(Display* d) {
-    XImage* img = XGetImage(d, DefaultRootWindow(d), probeX, probeY, 1, 1, AllPlanes, ZPixmap);
-    const unsigned long p = XGetPixel(img, 0, 0);
+struct Picture {
+    int x = 0, y = 0, width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;
+};
+
+// The program's window: the topmost viewable child of the root window of a window's size.
+Window findWindow(Display* d) {
+    Window root = 0, parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count) == 0) return 0;
+    Window found = 0;
+    for (unsigned i = count; i-- > 0 && found == 0;) {
+        XWindowAttributes a{};
+        if (XGetWindowAttributes(d, children[i], &a) == 0) continue;
+        if (a.map_state == IsViewable && a.width >= minimumSide && a.height >= minimumSide) found = children[i];
+    }
+    if (children != nullptr) XFree(children);
+    return found;
+}
+
+// Copies what the screen shows in the given part of the picture (in the picture's coordinates).
+void grab(Display* d, Picture& p, int x, int y, int width, int height) {
+    x = std::max(x, 0);
+    y = std::max(y, 0);
+    width = std::min(width, p.width - x);
+    height = std::min(height, p.height - y);
+    if (width <= 0 || height <= 0) return;
+    XImage* img = XGetImage(d, DefaultRootWindow(d), p.x + x, p.y + y, static_cast<unsigned>(width),
+                            static_cast<unsigned>(height), AllPlanes, ZPixmap);
+    if (img == nullptr) return;
+    for (int row = 0; row < height; ++row) {
+        std::uint32_t* out = &p.pixels[static_cast<std::size_t>(y + row) * static_cast<std::size_t>(p.width) +
+                                       static_cast<std::size_t>(x)];
+        if (img->bits_per_pixel == 32) {  // the 24-bit display of the virtual screen
+            std::memcpy(out, img->data + static_cast<std::ptrdiff_t>(row) * img->bytes_per_line,
+                        static_cast<std::size_t>(width) * 4);
+        } else {
+            for (int col = 0; col < width; ++col) out[col] = static_cast<std::uint32_t>(XGetPixel(img, col, row));
+        }
+    }
     XDestroyImage(img);
-    return p;
+}
+
+bool same(const Picture& a, const Picture& b) {
+    if (a.x != b.x || a.y != b.y || a.width != b.width || a.height != b.height) return false;
+    long differing = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
+        if (a.pixels[i] != b.pixels[i] && ++differing > cursorPixels) return false;
+    }
+    return true;
+}
+
+// Follows the program's window on the screen. The X server reports every drawing into it
+// (the damage extension), and only the parts drawn are read back, so that watching the window
+// does not keep the server busy while the program draws.
+class Watcher {
+public:
+    Watcher(Display* d, int damageEvent) : d_(d), damageEvent_(damageEvent) {}
+    ~Watcher() { forget(); }
+    Watcher(const Watcher&) = delete;
+    Watcher& operator=(const Watcher&) = delete;
+
+    // Handles what happened since the last call; true when the picture may have changed.
+    bool update() {
+        bool changed = false;
+        if (window_ == 0) {
+            const Window w = findWindow(d_);
+            if (w == 0) return false;
+            follow(w);
+            changed = true;
+        }
+        while (XPending(d_) > 0) {
+            XEvent e;
+            XNextEvent(d_, &e);
+            if (e.type == damageEvent_ + XDamageNotify) {
+                const auto& n = reinterpret_cast<const XDamageNotifyEvent&>(e);
+                if (n.drawable == window_) {
+                    grab(d_, picture_, n.area.x, n.area.y, n.area.width, n.area.height);
+                    changed = true;
+                }
+            } else if (e.type == ConfigureNotify || e.type == UnmapNotify || e.type == DestroyNotify) {
+                forget();  // found again, and read whole, on the next call
+                return true;
+            }
+        }
+        return changed;
+    }
+
+    [[nodiscard]] bool hasWindow() const { return window_ != 0; }
+    [[nodiscard]] const Picture& picture() const { return picture_; }
+
+private:
+    void follow(Window w) {
+        window_ = w;
+        XSelectInput(d_, w, StructureNotifyMask);
+        damage_ = XDamageCreate(d_, w, XDamageReportRawRectangles);
+        XWindowAttributes a{};
+        XGetWindowAttributes(d_, w, &a);
+        picture_.x = std::max(a.x + a.border_width, 0);
+        picture_.y = std::max(a.y + a.border_width, 0);
+        picture_.width = std::max(std::min(a.width, WidthOfScreen(a.screen) - picture_.x), 0);
+        picture_.height = std::max(std::min(a.height, HeightOfScreen(a.screen) - picture_.y), 0);
+        picture_.pixels.assign(static_cast<std::size_t>(picture_.width) * static_cast<std::size_t>(picture_.height), 0);
+        grab(d_, picture_, 0, 0, picture_.width, picture_.height);
+    }
+
+    void forget() {
+        if (window_ == 0) return;
+        XDamageDestroy(d_, damage_);
+        XSelectInput(d_, window_, NoEventMask);
+        XSync(d_, False);
+        window_ = 0;
+        damage_ = 0;
+    }
+
+    Display* d_;
+    int damageEvent_;
+    Window window_ = 0;
+    Damage damage_ = 0;
+    Picture picture_;
+};
+
+// Waits up to a millisecond for the X server to say something.
+void awaitEvents(Display* d) {
+    if (XPending(d) > 0) return;
+    pollfd fd{ConnectionNumber(d), POLLIN, 0};
+    poll(&fd, 1, 1);
+}
+
+struct Command {
+    std::string text;
+    std::vector<std::string> words;
+};
+
+Command split(const char* text) {
+    Command c{text, {}};
+    std::istringstream in(text);
+    for (std::string w; in >> w;) c.words.push_back(w);
+    return c;
 }
 
 struct Run {
@@ -43,34 +193,83 @@ struct Run {
     long peakKb;
 };
 
-Run measure(Display* d, const char* program) {
-    while (pixelAt(d) != 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    char* argv[] = {const_cast<char*>(program), nullptr};
-    const auto start = Clock::now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program, nullptr, nullptr, argv, environ) != 0) {
-        std::perror("posix_spawn");
-        std::exit(2);
-    }
-    while (pixelAt(d) == 0) {
-        if (Clock::now() - start > std::chrono::seconds(20)) {
-            std::fprintf(stderr, "%s painted nothing\n", program);
+// Starts the program and returns the time until its window shows `finished`. Without a finished
+// picture (the first run), waits until the window has kept the same pixels for half a second
+// and stores them there.
+Run measure(Display* d, int damageEvent, const Command& command, Picture& finished) {
+    const auto quiet = Clock::now();
+    while (findWindow(d) != 0) {  // the previous program's window is gone
+        if (Clock::now() - quiet > timeLimit) {
+            std::fprintf(stderr, "a window is left on the display\n");
             std::exit(2);
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(100));
+        std::this_thread::sleep_for(milliseconds(5));
     }
-    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // let it settle
+    std::vector<char*> argv;
+    for (const std::string& w : command.words) argv.push_back(const_cast<char*>(w.c_str()));
+    argv.push_back(nullptr);
+    Watcher watcher(d, damageEvent);
+    const auto start = Clock::now();
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+        std::perror("posix_spawnp");
+        std::exit(2);
+    }
+    auto since = [&start] { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); };
+    const bool timed = !finished.pixels.empty();
+    Picture previous;
+    auto steadySince = Clock::now();
+    double ms = 0;
+    for (;;) {
+        if (Clock::now() - start > timeLimit) {
+            std::fprintf(stderr, "%s: its window was not painted\n", command.text.c_str());
+            std::exit(2);
+        }
+        if (watcher.update() && watcher.hasWindow()) {
+            if (timed && same(watcher.picture(), finished)) {
+                ms = since();
+                break;
+            }
+            if (!timed && !same(watcher.picture(), previous)) {
+                if (trace) std::fprintf(stderr, "%s: %.1f ms a new picture\n", command.text.c_str(), since());
+                previous = watcher.picture();
+                steadySince = Clock::now();
+            }
+        }
+        if (!timed && !previous.pixels.empty() && Clock::now() - steadySince > milliseconds(500)) {
+            finished = previous;
+            break;
+        }
+        if (watcher.hasWindow()) {
+            awaitEvents(d);
+        } else {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+    }
+    std::this_thread::sleep_for(milliseconds(200));  // let it settle
     kill(pid, SIGTERM);
     int status = 0;
     rusage usage{};
-    wait4(pid, &status, 0, &usage);
+    for (int i = 0; i < 300 && wait4(pid, &status, WNOHANG, &usage) == 0; ++i) {
+        std::this_thread::sleep_for(milliseconds(10));
+        if (i == 299) {
+            kill(pid, SIGKILL);
+            wait4(pid, &status, 0, &usage);
+        }
+    }
     return {ms, usage.ru_maxrss};
 }
 
-double median(std::vector<double> v) {
+double quantile(std::vector<double> v, double q) {
     std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+    return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5)];
+}
+
+double median(const std::vector<double>& v) { return quantile(v, 0.5); }
+
+std::string lastWord(const Command& c) {
+    const std::string& w = c.words.back();
+    return w.substr(w.find_last_of('/') + 1);
 }
 
 }  // namespace
@@ -80,29 +279,41 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: startup_bench PROGRAM YARDSTICK [RUNS]\n");
         return 2;
     }
-    const int runs = argc > 3 ? std::atoi(argv[3]) : 21;
+    const Command commands[2] = {split(argv[1]), split(argv[2])};
+    if (commands[0].words.empty() || commands[1].words.empty()) return 2;
+    const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 21;
     Display* d = XOpenDisplay(nullptr);
     if (d == nullptr) {
         std::fprintf(stderr, "no X display\n");
         return 2;
     }
+    int damageEvent = 0, damageError = 0;
+    if (!XDamageQueryExtension(d, &damageEvent, &damageError)) {
+        std::fprintf(stderr, "the X server has no damage extension\n");
+        return 2;
+    }
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });  // a window may go at any time
     setenv("QT_QPA_PLATFORM", "xcb", 1);
+    Picture finished[2];
     std::vector<double> t[2], m[2];
-    measure(d, argv[1]);  // warm the file cache for both
-    measure(d, argv[2]);
+    measure(d, damageEvent, commands[0], finished[0]);  // the finished pictures; warms the file cache too
+    measure(d, damageEvent, commands[1], finished[1]);
     for (int i = 0; i < runs; ++i) {
         for (int k : {i % 2, 1 - i % 2}) {
-            const Run r = measure(d, argv[1 + k]);
+            const Run r = measure(d, damageEvent, commands[k], finished[k]);
             t[k].push_back(r.ms);
             m[k].push_back(static_cast<double>(r.peakKb));
         }
     }
     const double tp = median(t[0]), tb = median(t[1]), mp = median(m[0]), mb = median(m[1]);
-    std::printf("%-22s %12s %14s\n", "", "first frame", "peak memory");
-    std::printf("%-22s %9.1f ms %11.1f MB\n", "program", tp, mp / 1024);
-    std::printf("%-22s %9.1f ms %11.1f MB\n", "bare Qt window", tb, mb / 1024);
-    std::printf("%-22s %12.2f %14.2f\n", "ratio", tp / tb, mp / mb);
-    std::printf("(medians of %d alternating runs each)\n", runs);
+    std::printf("%-22s %12s %16s %14s\n", "", "painted", "quartiles", "peak memory");
+    for (int k : {0, 1}) {
+        std::printf("%-22s %9.1f ms %7.1f–%5.1f ms %11.1f MB\n", lastWord(commands[k]).c_str(), median(t[k]),
+                    quantile(t[k], 0.25), quantile(t[k], 0.75), median(m[k]) / 1024);
+    }
+    std::printf("%-22s %12.2f %16s %14.2f\n", "ratio", tp / tb, "", mp / mb);
+    std::printf("(medians of %d alternating runs each; window %dx%d and %dx%d)\n", runs, finished[0].width,
+                finished[0].height, finished[1].width, finished[1].height);
     XCloseDisplay(d);
     return 0;
 }

@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-qpa-plugins fonts-liberation
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth x11-utils libx11-dev
+    xvfb xauth x11-utils libx11-dev libxdamage-dev
     clang libclang-rt-14-dev valgrind
     desktop-file-utils appstream dpkg-dev file
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine nsis zip

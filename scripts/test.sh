@@ -4,9 +4,10 @@
 #   2. the quick tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
 #   3. a bounded run of the libFuzzer target for the number conversions;
 #   4. the slow tests of the shipped build: every 32-bit value, the package, the program on a
-#      virtual display, a press under memcheck.
-# The Windows program and its tests under Wine are a separate command for now,
-# scripts/test_windows.sh, until all of them pass.
+#      virtual display, a press under memcheck;
+#   5. the Windows stage (scripts/test_windows.sh): the program, its tests, the installer and the
+#      zip cross-built with MinGW-w64; the tests under Wine on a virtual display; the installer
+#      installed, started and uninstalled silently.
 # While working, `ctest --preset quick` after `cmake --build --preset release` is enough.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,3 +37,5 @@ scripts/fuzz.sh 45
 echo "== Slow tests of the shipped build"
 ctest --preset slow -j "$jobs"
 
+echo "== The Windows program: cross-built, tested under Wine, installed and uninstalled"
+scripts/test_windows.sh

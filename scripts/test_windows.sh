@@ -29,8 +29,10 @@ wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/
 
 # The window tests first, one at a time: a long run of the floating-point tests under Wine leaves
 # the next programs that open windows slow to start.
-ctest --preset windows -R '^Win32' "$@"
-ctest --preset windows -E '^Win32' -j2 "$@"
+# A failure of the tests is told at the end, after the installer's check has run as well.
+status=0
+ctest --preset windows -R '^Win32' "$@" || status=1
+ctest --preset windows -E '^Win32' -j2 "$@" || status=1
 
 # The installer: silent install, the installed program shows its window, silent uninstall
 # leaves neither files nor the uninstall key.
@@ -63,3 +65,5 @@ if wine reg query "$key" >/dev/null 2>&1; then
 fi
 [ ! -e "$menu/Тирвал.lnk" ] || { echo "installer: the shortcut is left behind" >&2; exit 1; }
 echo "installer: installed, started and uninstalled cleanly"
+[ "$status" -eq 0 ] || echo "Windows tests: some failed, see above" >&2
+exit "$status"
