@@ -1,5 +1,7 @@
 #include "platform/qt/form.h"
 
+#include "platform/qt/length_limit.h"
+
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
@@ -9,7 +11,6 @@
 #include <QRadioButton>
 #include <QWidget>
 #include <algorithm>
-#include <limits>
 #include <vector>
 
 namespace tirval {
@@ -135,7 +136,9 @@ void Form::create(const ControlRecord& r) {
         }
         case ControlKind::TextBox: {
             auto* box = static_cast<QLineEdit*>(w);
-            box->setMaxLength(std::numeric_limits<int>::max());
+            limitLength(box, [this, name = std::string(r.name)] {
+                if (tooLong_) tooLong_(name);
+            });
             box->setText(caption);
             box->setFrame(r.border);
             palette.setColor(QPalette::Base, colourOf(r.background, palette, QPalette::Base));
@@ -190,6 +193,8 @@ void Form::onSelected(std::string_view name, std::function<void()> handler) {
 void Form::showMessage(std::string_view text) {
     QMessageBox::warning(window_.get(), window_->windowTitle(), qs(text));
 }
+
+void Form::onTextTooLong(std::function<void(std::string_view box)> handler) { tooLong_ = std::move(handler); }
 
 void Form::focusBox(std::string_view name) {
     auto* box = qobject_cast<QLineEdit*>(control(name));

@@ -50,6 +50,7 @@ public:
     void onSelected(std::string_view name, std::function<void()> handler) override;
     void showMessage(std::string_view text) override;
     void focusBox(std::string_view name) override;
+    void onTextTooLong(std::function<void(std::string_view box)> handler) override;
 
     Status optionValue(std::string_view name, std::int16_t& value) override;
     Status text(std::string_view name, std::string& out) override;
@@ -78,6 +79,7 @@ private:
     void moveTab(bool backward);
     bool moveInGroup(HWND from, bool backward);
     void focusControl(HWND hwnd);
+    void textTooLong(std::string_view name);
 
     HWND window_ = nullptr;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
@@ -90,6 +92,7 @@ private:
     std::map<long, HFONT> fonts_;        // by size in hundredths of a point, negative when bold
     HWND lastFocus_ = nullptr;           // given back when the window is activated again
     bool quitOnClose_ = false;
+    std::function<void(std::string_view box)> tooLong_;
 };
 
 }  // namespace tirval
