@@ -12,12 +12,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "clipboard.h"
 #include "platform/win32/form.h"
 #include "ui/layout_table.h"
 #include "ui/main_window.h"
 
 namespace {
 
+using tirval::testing::putOnClipboard;
 using Clock = std::chrono::steady_clock;
 
 double cpuSeconds() {
@@ -51,17 +53,6 @@ LRESULT CALLBACK closeMessages(int code, WPARAM wParam, LPARAM lParam) {
         }
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
-void putOnClipboard(HWND owner, const std::wstring& text) {
-    if (!OpenClipboard(owner)) return;
-    EmptyClipboard();
-    HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-    auto* p = static_cast<wchar_t*>(GlobalLock(mem));
-    std::copy(text.c_str(), text.c_str() + text.size() + 1, p);
-    GlobalUnlock(mem);
-    SetClipboardData(CF_UNICODETEXT, mem);
-    CloseClipboard();
 }
 
 void idle(tirval::Form& form, double seconds) {

@@ -84,24 +84,6 @@ const char* nameOf(Route r) {
     return "";
 }
 
-// Runs the action, then lets the events it left run; returns the text of the message box that
-// appeared meanwhile, which is closed, or an empty string.
-QString messageAfter(const std::function<void()>& action) {
-    QString message;
-    QTimer closer;
-    closer.setInterval(0);
-    QObject::connect(&closer, &QTimer::timeout, [&] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            message = box->text();
-            box->accept();
-        }
-    });
-    closer.start();
-    action();
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-    return message;
-}
-
 // Brings the text into the box by the route; false when this platform has no such route.
 bool bring(QLineEdit* box, Route route, const QString& text) {
     QClipboard* clipboard = QApplication::clipboard();

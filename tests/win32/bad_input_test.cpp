@@ -2,6 +2,7 @@
 // its line break, and texts longer than a box holds, by each way a paste reaches the box.
 #include <string>
 
+#include "clipboard.h"
 #include "window_fixture.h"
 
 namespace tirval::testing {
@@ -9,17 +10,6 @@ namespace {
 
 constexpr const char* tooLong =
     "Текст не вставлен: в поле помещается не больше 32 767 знаков. Поле осталось как было.";
-
-void putOnClipboard(HWND owner, const std::wstring& text) {
-    ASSERT_TRUE(OpenClipboard(owner));
-    EmptyClipboard();
-    HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-    auto* p = static_cast<wchar_t*>(GlobalLock(mem));
-    std::copy(text.c_str(), text.c_str() + text.size() + 1, p);
-    GlobalUnlock(mem);
-    SetClipboardData(CF_UNICODETEXT, mem);
-    CloseClipboard();
-}
 
 enum class Route { CtrlV, ShiftInsert, PasteMessage };
 
@@ -52,7 +42,7 @@ protected:
     // Puts the text on the clipboard and pastes it by the route over the box's whole text;
     // returns the message that the paste raised, or "".
     std::string pasteBy(Route route, std::string_view name, const std::wstring& text) {
-        putOnClipboard(form->window(), text);
+        EXPECT_TRUE(putOnClipboard(form->window(), text));
         HWND box = h(name);
         SetFocus(box);
         SendMessageW(box, EM_SETSEL, 0, -1);
@@ -79,7 +69,8 @@ TEST_F(Win32Paste, ASpreadsheetCellGivesItsNumber) {
 }
 
 // A box takes 32 767 characters; one more, or 10 MB, is refused whole with a message by every
-// route, and the box keeps what it held: the number is never cut to a different one.
+// route, and the box keeps what it held: the number is never cut to a different one. (Wine's
+// edit control pastes on Shift+Insert without a WM_PASTE, cutting the text to its limit.)
 TEST_F(Win32Paste, ATextLongerThanABoxHoldsIsRefusedWhole) {
     struct Case {
         std::size_t length;
