@@ -17,7 +17,7 @@ const char* nameOf(Route r) {
     switch (r) {
         case Route::CtrlV: return "Ctrl+V";
         case Route::ShiftInsert: return "Shift+Insert";
-        case Route::PasteMessage: return "WM_PASTE";
+        case Route::PasteMessage: return "WM_PASTE";  // what the box's context menu sends
     }
     return "";
 }
