@@ -1,6 +1,9 @@
 #include <QApplication>
 #include <QIcon>
 #include <QWidget>
+#include <optional>
+
+#include "display_guard.h"
 
 #include "platform/qt/form.h"
 #include "platform/qt/translation.h"
@@ -12,7 +15,9 @@ int main(int argc, char* argv[]) {
     // options such as -reverse or -stylesheet cannot change the window.
     int qtArgc = 1;
     char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+    std::optional<DisplayGuard> guard(std::in_place);
     QApplication app(qtArgc, qtArgv);
+    guard.reset();
     QApplication::setApplicationName(QStringLiteral("Тирвал"));
     QApplication::setApplicationVersion(QStringLiteral(TIRVAL_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(TIRVAL_APP_ID));

@@ -7,6 +7,10 @@
 
 namespace tirval {
 
+// The most characters a text box holds: the default of both toolkits' own boxes (QLineEdit and
+// the Win32 edit control). Longer texts would make every caret blink lay out the whole line.
+inline constexpr int maxTextLength = 32767;
+
 // A window built from control records by one of the front ends, as the handlers' binding sees
 // it: the control operations, plus the clicks and the two things a failed press needs.
 class FormWindow : public Controls {
@@ -25,6 +29,10 @@ public:
     // Gives the named text box the keyboard focus with its text selected; does nothing when
     // there is no such box or it is hidden.
     virtual void focusBox(std::string_view name) = 0;
+
+    // Runs the handler, with the box's name, when the user tries to put into a text box more
+    // than maxTextLength characters (a paste, a drop, typing); the box is left as it was.
+    virtual void onTextTooLong(std::function<void(std::string_view box)> handler) = 0;
 };
 
 }  // namespace tirval

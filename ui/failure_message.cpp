@@ -1,5 +1,7 @@
 #include "ui/failure_message.h"
 
+#include "platform/form_window.h"
+
 #include "ui/layout_table.h"
 #include "ui/switching.h"
 
@@ -64,6 +66,11 @@ std::string failureMessage(const HandlerFailure& failure) {
     }
     return "Внутренняя ошибка: элемент окна «" + failure.control + "» не ответил (код " +
            std::to_string(failure.status) + ").";
+}
+
+std::string textTooLongMessage() {
+    static_assert(maxTextLength == 32767, "the message gives the number");
+    return "Текст не вставлен: в поле помещается не больше 32 767 знаков. Поле осталось как было.";
 }
 
 }  // namespace tirval

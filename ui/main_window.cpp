@@ -3,7 +3,8 @@
 // the buttons and boxes through the Controls interface, converts the texts (number_text.cpp),
 // runs the formula (core/formulas.cpp) and puts the result's text into T4. Selecting a mode or
 // shape button selected by any means runs switchCaptions() (switching.cpp). A failure is worded by failureMessage()
-// and shown by the front end; the window stays open and unchanged.
+// and shown by the front end; the window stays open and unchanged. A box refuses a text longer than
+// maxTextLength whole, and textTooLongMessage() says so.
 #include "ui/main_window.h"
 
 #include <optional>
@@ -28,6 +29,10 @@ void bindMainWindow(FormWindow& window) {
         window.onSelected(button, [&window, button] { report(window, switchCaptions(window, button)); });
     }
     window.onClick("Command1", [&window] { report(window, calculate(window)); });
+    window.onTextTooLong([&window](std::string_view box) {
+        window.showMessage(textTooLongMessage());
+        window.focusBox(box);
+    });
 }
 
 }  // namespace tirval

@@ -2,6 +2,7 @@
 
 #include "platform/qt/accessibility.h"
 #include "platform/qt/option_keys.h"
+#include "platform/qt/length_limit.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -12,7 +13,6 @@
 #include <QRadioButton>
 #include <QWidget>
 #include <algorithm>
-#include <limits>
 #include <vector>
 
 namespace tirval {
@@ -156,7 +156,9 @@ void Form::create(const ControlRecord& r) {
         }
         case ControlKind::TextBox: {
             auto* box = static_cast<QLineEdit*>(w);
-            box->setMaxLength(std::numeric_limits<int>::max());
+            limitLength(box, [this, name = std::string(r.name)] {
+                if (tooLong_) tooLong_(name);
+            });
             box->setText(caption);
             box->setFrame(r.border);
             palette.setColor(QPalette::Base, colourOf(r.background, palette, QPalette::Base));
@@ -219,6 +221,8 @@ void Form::onSelected(std::string_view name, std::function<void()> handler) {
 void Form::showMessage(std::string_view text) {
     QMessageBox::warning(window_.get(), window_->windowTitle(), qs(text));
 }
+
+void Form::onTextTooLong(std::function<void(std::string_view box)> handler) { tooLong_ = std::move(handler); }
 
 void Form::focusBox(std::string_view name) {
     auto* box = qobject_cast<QLineEdit*>(control(name));

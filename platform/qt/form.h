@@ -34,6 +34,7 @@ public:
     void onSelected(std::string_view name, std::function<void()> handler) override;
     void showMessage(std::string_view text) override;
     void focusBox(std::string_view name) override;
+    void onTextTooLong(std::function<void(std::string_view box)> handler) override;
 
     Status optionValue(std::string_view name, std::int16_t& value) override;
     Status text(std::string_view name, std::string& out) override;
@@ -49,6 +50,7 @@ private:
     std::map<std::string, QWidget*, std::less<>> controls_;
     std::map<std::string, std::string, std::less<>> captionOf_;  // label → the box it names
     std::vector<const QLineEdit*> written_;  // boxes whose text the running click handler set
+    std::function<void(std::string_view box)> tooLong_;
 };
 
 }  // namespace tirval

@@ -1,5 +1,7 @@
 #include "platform/win32/form.h"
 
+#include "platform/win32/length_limit.h"
+
 #include <commctrl.h>
 #include <oleacc.h>
 
@@ -339,7 +341,9 @@ void Form::create(Control& c, int id) {
                              GetModuleHandleW(nullptr), nullptr);
     if (c.hwnd == nullptr) return;
     switch (r.kind) {
-        case ControlKind::TextBox: SendMessageW(c.hwnd, EM_SETLIMITTEXT, 0, 0); break;  // no limit
+        case ControlKind::TextBox:
+            limitLength(c.hwnd, [this, name = std::string(r.name)] { textTooLong(name); });
+            break;
         case ControlKind::Frame: SetWindowSubclass(c.hwnd, &Form::frameProc, 1, reinterpret_cast<DWORD_PTR>(this)); break;
         case ControlKind::OptionButton:
             if (r.selected) SendMessageW(c.hwnd, BM_SETCHECK, BST_CHECKED, 0);
@@ -602,6 +606,15 @@ void Form::showMessage(std::string_view text) {
     MessageBoxW(window_, wide(text).c_str(), title_.c_str(), MB_OK | MB_ICONWARNING);
 }
 
+void Form::onTextTooLong(std::function<void(std::string_view box)> handler) { tooLong_ = std::move(handler); }
+
+void Form::textTooLong(std::string_view name) {
+    if (tooLong_) {
+        const auto handler = tooLong_;
+        handler(name);
+    }
+}
+
 void Form::focusBox(std::string_view name) {
     const Control* c = find(name);
     if (c == nullptr || c->record.kind != ControlKind::TextBox || !IsWindowVisible(c->hwnd)) return;
@@ -655,6 +668,10 @@ bool Form::handleShared(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& res
             const int id = LOWORD(wParam);
             if (id == IDOK || id == IDCANCEL) return true;  // Enter and Escape press nothing
             const Control* c = find(reinterpret_cast<HWND>(lParam));
+            if (c != nullptr && HIWORD(wParam) == EN_MAXTEXT) {  // a key typed into a full box
+                textTooLong(c->record.name);
+                return true;
+            }
             if (c == nullptr || HIWORD(wParam) != BN_CLICKED || !c->onClick) return false;
             const std::function<void()> handler = c->onClick;
             handler();

@@ -55,6 +55,7 @@ public:
     void onSelected(std::string_view name, std::function<void()> handler) override;
     void showMessage(std::string_view text) override;
     void focusBox(std::string_view name) override;
+    void onTextTooLong(std::function<void(std::string_view box)> handler) override;
 
     Status optionValue(std::string_view name, std::int16_t& value) override;
     Status text(std::string_view name, std::string& out) override;
@@ -94,6 +95,7 @@ private:
     [[nodiscard]] bool annotated(const Control& c) const;
     [[nodiscard]] std::wstring accessibleName(const Control& c) const;
     void announce(Control& c);
+    void textTooLong(std::string_view name);
 
     HWND window_ = nullptr;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
@@ -109,6 +111,7 @@ private:
     bool com_ = false;  // COM started here, for the accessible objects handed to screen readers
     // Seen by the accessible objects, which a screen reader may hold after the window is gone.
     std::shared_ptr<const Form*> alive_ = std::make_shared<const Form*>(this);
+    std::function<void(std::string_view box)> tooLong_;
 };
 
 }  // namespace tirval

@@ -15,6 +15,10 @@ deb=$(ls "$work"/out/*.deb)
 check() { if ! eval "$1"; then echo "FAILED: $1" >&2; exit 1; fi; }
 check '[ "$(dpkg-deb -f "$deb" Version)" = 1.00 ]'
 check 'dpkg-deb -f "$deb" Depends | grep -q "libqt6widgets6"'
+# What the window needs to start and to look right, as Depends, not Recommends.
+check 'dpkg-deb -f "$deb" Depends | grep -Eq "(^|, )qt6-qpa-plugins(,| |$)"'
+check 'dpkg-deb -f "$deb" Depends | grep -Eq "(^|, )fonts-liberation(,| |$)"'
+check '! dpkg-deb -f "$deb" Recommends | grep -Eq "qt6-qpa-plugins|fonts-liberation"'
 check 'dpkg-deb -f "$deb" Maintainer | grep -q "@"'
 check '[ -n "$(dpkg-deb -f "$deb" Description)" ]'
 

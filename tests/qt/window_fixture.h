@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "platform/qt/form.h"
@@ -34,6 +35,24 @@ inline void typeText(QWidget* target, const QString& text) {
             QTest::sendKeyEvent(QTest::Release, target, Qt::Key_unknown, ch, Qt::NoModifier);
         }
     }
+}
+
+// Runs the action, then lets the events it left run; returns the text of the message box that
+// appeared meanwhile, which is closed, or an empty string when none appeared.
+inline QString messageAfter(const std::function<void()>& action) {
+    QString message;
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            message = box->text();
+            box->accept();
+        }
+    });
+    closer.start();
+    action();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    return message;
 }
 
 // A freshly started main window, shown and active, driven through real input events.
@@ -79,19 +98,10 @@ protected:
     // Clicks "ВЫЧИСЛИТЬ"; returns the text of the message box it raised, which is closed, or an
     // empty string when none appeared.
     QString press() {
-        QString message;
-        QTimer closer;
-        closer.setInterval(0);
-        QObject::connect(&closer, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                message = box->text();
-                box->accept();
-            }
+        const QString message = messageAfter([this] {
+            QWidget* b = w("Command1");
+            QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
         });
-        closer.start();
-        QWidget* b = w("Command1");
-        QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
-        closer.stop();
         // A window manager gives the activation back to the window when the message closes.
         if (!top()->isActiveWindow()) QApplication::setActiveWindow(top());
         return message;

@@ -210,7 +210,7 @@ TEST_F(Win32Layout, StylesOfTheKinds) {
     for (const char* box : {"T1", "T2", "T3", "T4", "Text1"}) {
         SCOPED_TRACE(box);
         EXPECT_EQ(style(box) & (ES_READONLY | ES_PASSWORD | ES_MULTILINE | ES_CENTER | ES_RIGHT), 0);
-        EXPECT_GE(static_cast<unsigned>(SendMessageW(h(box), EM_GETLIMITTEXT, 0, 0)), 0x7FFFFFFEU);
+        EXPECT_EQ(SendMessageW(h(box), EM_GETLIMITTEXT, 0, 0), 32'767);  // the edit control's default
         EXPECT_NE(style(box) & WS_TABSTOP, 0);
     }
     // The read-out and the banner are drawn without the sunken border of the input boxes.

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+class QLineEdit;
+
+namespace tirval {
+
+// Keeps the box to maxTextLength characters. A paste (Ctrl+V, Shift+Insert, the context menu,
+// a middle click), a drop or a typed key that would make its text longer is refused whole, and
+// `refused` runs once the event is over; nothing is ever cut short.
+void limitLength(QLineEdit* box, std::function<void()> refused);
+
+}  // namespace tirval

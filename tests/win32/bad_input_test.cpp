@@ -1,0 +1,107 @@
+// What a careless or hostile user pastes into the Win32 window's boxes: a spreadsheet cell with
+// its line break, and texts longer than a box holds, by each way a paste reaches the box.
+#include <string>
+
+#include "clipboard.h"
+#include "window_fixture.h"
+
+namespace tirval::testing {
+namespace {
+
+constexpr const char* tooLong =
+    "Текст не вставлен: в поле помещается не больше 32 767 знаков. Поле осталось как было.";
+
+enum class Route { CtrlV, ShiftInsert, PasteMessage };
+
+const char* nameOf(Route r) {
+    switch (r) {
+        case Route::CtrlV: return "Ctrl+V";
+        case Route::ShiftInsert: return "Shift+Insert";
+        case Route::PasteMessage: return "WM_PASTE";  // what the box's context menu sends
+    }
+    return "";
+}
+
+class Win32Paste : public WindowTest {
+protected:
+    // A key with a modifier held, as the message queue delivers it to the focused box.
+    void chord(WPARAM modifier, WPARAM vk) {
+        BYTE state[256];
+        GetKeyboardState(state);
+        const BYTE before = state[modifier];
+        state[modifier] = 0x80;
+        SetKeyboardState(state);
+        HWND target = GetFocus();
+        PostMessageW(target, WM_KEYDOWN, vk, static_cast<LPARAM>(1 | (MapVirtualKeyW(static_cast<UINT>(vk), MAPVK_VK_TO_VSC) << 16)));
+        PostMessageW(target, WM_KEYUP, vk, static_cast<LPARAM>(1 | (3U << 30)));
+        form->pump();
+        state[modifier] = before;
+        SetKeyboardState(state);
+    }
+
+    // Puts the text on the clipboard and pastes it by the route over the box's whole text;
+    // returns the message that the paste raised, or "".
+    std::string pasteBy(Route route, std::string_view name, const std::wstring& text) {
+        EXPECT_TRUE(putOnClipboard(form->window(), text));
+        HWND box = h(name);
+        SetFocus(box);
+        SendMessageW(box, EM_SETSEL, 0, -1);
+        MessageBoxCatcher catcher;
+        switch (route) {
+            case Route::CtrlV: chord(VK_CONTROL, 'V'); break;
+            case Route::ShiftInsert: chord(VK_SHIFT, VK_INSERT); break;
+            case Route::PasteMessage:
+                SendMessageW(box, WM_PASTE, 0, 0);
+                form->pump();
+                break;
+        }
+        return MessageBoxCatcher::caught();
+    }
+};
+
+// A cell copied from a spreadsheet comes with its line break; the box takes the number and the
+// press computes with it.
+TEST_F(Win32Paste, ASpreadsheetCellGivesItsNumber) {
+    type("T1", "1000");
+    EXPECT_EQ(pasteBy(Route::CtrlV, "T2", L"12,5\r\n"), "");
+    EXPECT_EQ(press(), "");
+    EXPECT_EQ(textOf("T4"), "1,0946373");  // 1000 · 8,92 · 3,14156 · 12,5² / 4000000
+}
+
+// A box takes 32 767 characters; one more, or 10 MB, is refused whole with a message by every
+// route, and the box keeps what it held: the number is never cut to a different one. (Wine's
+// edit control pastes on Shift+Insert without a WM_PASTE, cutting the text to its limit.)
+TEST_F(Win32Paste, ATextLongerThanABoxHoldsIsRefusedWhole) {
+    struct Case {
+        std::size_t length;
+        bool taken;
+    };
+    const Case cases[] = {{32'768, false}, {10'000'000, false}, {32'767, true}};
+    for (const Route route : {Route::CtrlV, Route::ShiftInsert, Route::PasteMessage}) {
+        for (const Case& c : cases) {
+            if (c.taken && route == Route::ShiftInsert) continue;  // a full paste takes Wine a second
+            SCOPED_TRACE(std::string(nameOf(route)) + " of " + std::to_string(c.length) + " characters");
+            type("T1", "1000");
+            const std::string message = pasteBy(route, "T1", std::wstring(c.length, L'7'));
+            EXPECT_EQ(message, c.taken ? "" : tooLong);
+            EXPECT_EQ(static_cast<std::size_t>(GetWindowTextLengthW(h("T1"))), c.taken ? c.length : 4);
+            EXPECT_EQ(focused(), "T1");
+        }
+    }
+    putOnClipboard(form->window(), L"");
+}
+
+// A key typed into a full box is refused with the same message; the box is as it was.
+TEST_F(Win32Paste, AKeyTypedIntoAFullBoxIsRefusedWithTheMessage) {
+    type("T1", "1000");
+    ASSERT_EQ(pasteBy(Route::PasteMessage, "T2", std::wstring(32'767, L'0')), "");
+    SendMessageW(h("T2"), EM_SETSEL, 32'767, 32'767);
+    MessageBoxCatcher catcher;
+    PostMessageW(h("T2"), WM_CHAR, L'1', 1);
+    form->pump();
+    EXPECT_EQ(MessageBoxCatcher::caught(), tooLong);
+    EXPECT_EQ(textOf("T2"), std::string(32'767, '0'));
+}
+
+}  // namespace
+}  // namespace tirval::testing
