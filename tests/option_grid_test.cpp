@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -40,6 +42,21 @@ TEST_P(ArrowTarget, MovesAsTheButtonsStandOnScreen) {
     EXPECT_EQ(buttons[to]->name, c.to);
 }
 
+std::string_view keyName(ArrowKey key) {
+    static constexpr std::string_view names[] = {"Left", "Right", "Up", "Down"};
+    return names[static_cast<int>(key)];
+}
+
+// A case's name as the test report shows it, such as C27RightToC27.
+std::string caseName(const testing::TestParamInfo<ArrowCase>& info) {
+    const ArrowCase& c = info.param;
+    return std::string(c.from) + std::string(keyName(c.key)) + "To" + std::string(c.to);
+}
+
+void PrintTo(const ArrowCase& c, std::ostream* os) {
+    *os << c.frame << ": " << c.from << ' ' << keyName(c.key) << " -> " << c.to;
+}
+
 using enum ArrowKey;
 INSTANTIATE_TEST_SUITE_P(
     Frames, ArrowTarget,
@@ -60,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         ArrowCase{"F1", "O2", Right, "O2"}, ArrowCase{"F1", "O1", Up, "O1"},
         ArrowCase{"F2", "B1", Right, "B2"}, ArrowCase{"F2", "B2", Down, "B3"},
         ArrowCase{"F2", "B3", Right, "B3"}, ArrowCase{"F2", "B3", Left, "B2"},
-        ArrowCase{"F2", "B1", Up, "B1"}));
+        ArrowCase{"F2", "B1", Up, "B1"}),
+    caseName);
 
 }  // namespace
 }  // namespace tirval
