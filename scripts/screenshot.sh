@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Starts the built program on a virtual X display, waits for its window and saves what the
 # window shows: docs/window.png. Fails when no window appears or nothing is painted in it.
+# A Windows build (build-windows) runs under Wine in a prefix of its own; its picture is taken
+# with the Linux build's grab tool.
 # Usage: scripts/screenshot.sh [build-dir] [out.png]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,8 +15,20 @@ start_virtual_display
 xvfb=$XVFB_PID
 trap 'kill "$app" "$xvfb" 2>/dev/null || true' EXIT
 export QT_QPA_PLATFORM=xcb
+grab=build/tools/grab_screen
+[ -x "$grab" ] || grab=$build/tools/grab_screen
 
-"$build/app/tirval" &
+if [ -f "$build/app/tirval.exe" ]; then
+    WINEPREFIX=$(mktemp -d)
+    export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    trap 'kill "$app" "$xvfb" 2>/dev/null || true; wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
+    wineboot -i >/dev/null 2>&1
+    # Windows of their own, as without a window manager Wine would wait on each one it hides.
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+    wine "$build/app/tirval.exe" &
+else
+    "$build/app/tirval" &
+fi
 app=$!
 geometry=""
 for _ in $(seq 100); do
@@ -34,5 +48,5 @@ done
 [ -n "$geometry" ] || { echo "no window appeared" >&2; exit 1; }
 sleep 1  # the first frames
 # shellcheck disable=SC2086
-"$build/tools/grab_screen" "$out" $geometry
+"$grab" "$out" $geometry
 echo "saved $out ($geometry)"
