@@ -72,7 +72,6 @@ public:
         return mul(x, x);
     }
     float toSingle(double q) {
-        atResult_ = true;
         const auto r = static_cast<float>(q);
         if (std::isinf(r) && std::isfinite(q)) {
             raiseOverflow();
