@@ -122,6 +122,19 @@ TEST(Calculate, ResultFollowsTheSelectedGrade) {
     }
 }
 
+// A sheet's thickness goes into the product before its width: for these inputs the other order
+// rounds to the 32-bit value below, 1048,9619.
+TEST(Calculate, SheetWeightTakesTheThicknessFromT2AndTheWidthFromT3) {
+    FakeWindow w;
+    w.select("B2");
+    w.select("C26");  // 1105, 2,8 g/cm³
+    w.type("T1", "14075,320115257196");
+    w.type("T2", "19,28");
+    w.type("T3", "1380,5");
+    ASSERT_FALSE(calculate(w).has_value());
+    EXPECT_EQ(w.textOf("T4"), "1048,962");
+}
+
 // Cells copied from a spreadsheet end in a line break; typeset numbers carry thin or no-break
 // spaces around them.
 TEST(Calculate, TakesNumbersWithWhiteSpaceAround) {
