@@ -13,7 +13,6 @@
 namespace tirval {
 namespace {
 
-
 // Decimal exponents of the leading digit written in plain digits; others take an exponent.
 constexpr int plainExponentMin = -5;
 constexpr int plainExponentMax = 14;
