@@ -51,6 +51,17 @@ void BM_textToNumberMillionDigits(benchmark::State& state) {
 }
 BENCHMARK(BM_textToNumberMillionDigits)->Unit(benchmark::kMillisecond);
 
+// A number in a megabyte of white space of every width: spaces, line breaks, no-break and
+// narrow no-break spaces, on both sides.
+void BM_textToNumberWhiteSpaceAround(benchmark::State& state) {
+    std::string around;
+    while (around.size() < 500'000) around += " \r\n\t\xC2\xA0\xE2\x80\xAF\xE2\x80\x89";
+    const std::string text = around + "12,5" + around;
+    for (auto _ : state) benchmark::DoNotOptimize(textToNumber(text));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(text.size()));
+}
+BENCHMARK(BM_textToNumberWhiteSpaceAround);
+
 void BM_numberToText(benchmark::State& state) {
     float f = 0.700567901F;
     for (auto _ : state) {

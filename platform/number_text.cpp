@@ -13,33 +13,45 @@
 namespace tirval {
 namespace {
 
-constexpr std::string_view nbsp = "\xC2\xA0";
-
 // Decimal exponents of the leading digit written in plain digits; others take an exponent.
 constexpr int plainExponentMin = -5;
 constexpr int plainExponentMax = 14;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// The length in bytes of the white space character that s starts with, 0 if it starts with
+// none. White space is the Unicode White_Space set, in UTF-8: tab, line feed, vertical tab, form
+// feed, carriage return, space, U+0085 next line, U+00A0 no-break space, U+1680 ogham space mark,
+// U+2000 to U+200A (the typographic spaces, thin space U+2009 among them), U+2028 line separator,
+// U+2029 paragraph separator, U+202F narrow no-break space, U+205F medium mathematical space and
+// U+3000 ideographic space.
+std::size_t whiteSpaceAt(std::string_view s) {
+    if (s.empty()) return 0;
+    const auto b = [&s](std::size_t i) { return i < s.size() ? static_cast<unsigned char>(s[i]) : 0U; };
+    const unsigned c = b(0);
+    if (c == 0x20 || (c >= 0x09 && c <= 0x0D)) return 1;
+    if (c == 0xC2) return (b(1) == 0x85 || b(1) == 0xA0) ? 2 : 0;
+    if (c == 0xE1) return (b(1) == 0x9A && b(2) == 0x80) ? 3 : 0;
+    if (c == 0xE2 && b(1) == 0x80) {
+        const unsigned t = b(2);
+        return ((t >= 0x80 && t <= 0x8A) || t == 0xA8 || t == 0xA9 || t == 0xAF) ? 3 : 0;
+    }
+    if (c == 0xE2) return (b(1) == 0x81 && b(2) == 0x9F) ? 3 : 0;
+    if (c == 0xE3) return (b(1) == 0x80 && b(2) == 0x80) ? 3 : 0;
+    return 0;
+}
+
+// The length in bytes of the white space character that s ends with, 0 if it ends with none.
+std::size_t whiteSpaceBefore(std::string_view s) {
+    for (const std::size_t n : {std::size_t{1}, std::size_t{2}, std::size_t{3}}) {
+        if (s.size() >= n && whiteSpaceAt(s.substr(s.size() - n)) == n) return n;
+    }
+    return 0;
+}
+
 std::string_view trimSpaces(std::string_view s) {
-    for (;;) {
-        if (!s.empty() && (s.front() == ' ' || s.front() == '\t')) {
-            s.remove_prefix(1);
-        } else if (s.starts_with(nbsp)) {
-            s.remove_prefix(nbsp.size());
-        } else {
-            break;
-        }
-    }
-    for (;;) {
-        if (!s.empty() && (s.back() == ' ' || s.back() == '\t')) {
-            s.remove_suffix(1);
-        } else if (s.ends_with(nbsp)) {
-            s.remove_suffix(nbsp.size());
-        } else {
-            break;
-        }
-    }
+    for (std::size_t n; (n = whiteSpaceAt(s)) != 0;) s.remove_prefix(n);
+    for (std::size_t n; (n = whiteSpaceBefore(s)) != 0;) s.remove_suffix(n);
     return s;
 }
 
@@ -135,23 +147,14 @@ bool nearMidpoint(const Decimal& d, float value) {
     return std::abs(approx - midpoint) <= std::abs(v - midpoint) * 1e-6;
 }
 
-// Of the n-digit decimals next to the value, d (the nearest, or the shortest that rounds straight
-// to it) or the one beside it on the value's other side, whichever reads back as the value.
-std::optional<Decimal> itOrTheOtherSide(const Decimal& d, float value) {
-    const double dValue = asDouble(d);
-    if (static_cast<float>(dValue) == value) return d;
-    const bool up = std::abs(dValue) < std::abs(static_cast<double>(value));
-    if (const auto other = neighbour(d, up); other && readsBackAs(*other, value)) return other;
-    return std::nullopt;
-}
-
-// The decimal with the fewest significant digits that reads back as exactly this value. The
-// text is read as a 64-bit number and then rounded to 32 bits; reading back is monotonic, so of
-// the n-digit decimals only the nearest below and the nearest above the value can succeed. The
-// second rounding makes the shortest decimal that rounds straight to the value land on a
-// neighbour for a few values (another decimal of as many digits then does), and lets a few
-// others read back from a decimal one digit shorter (7,038531E-26 reads back as 0x15AE43FE);
-// never two digits shorter (checked over every finite value). Nine digits always succeed.
+// The decimal with the fewest significant digits that reads back as exactly this value, the text
+// read as a 64-bit number and then rounded to 32 bits. Mostly that is the shortest decimal that
+// rounds straight to the value, but the second rounding gets in the way twice over: for one value
+// and its negative (0x15AE43FD) that decimal, 7,038531E-26, lands on the neighbour 0x15AE43FE and
+// no other of seven digits reads back, so eight are needed; and a few values read back from a
+// decimal one digit shorter (7,038531E-26 for 0x15AE43FE). Never two digits shorter, and of the
+// n-digit decimals the nearest is always one that reads back if any does (both checked over every
+// finite value). Nine digits always succeed.
 Decimal shortestSurvivingDecimal(float value) {
     const Decimal shortest = shortestDecimal(value);
     if (shortest.digitCount > 1) {
@@ -163,9 +166,9 @@ Decimal shortestSurvivingDecimal(float value) {
             if (d && nearMidpoint(*d, value) && readsBackAs(*d, value)) return *d;
         }
     }
-    if (const auto found = itOrTheOtherSide(shortest, value)) return *found;
+    if (readsBackAs(shortest, value)) return shortest;
     for (int n = shortest.digitCount + 1; n < 9; ++n) {
-        if (const auto found = itOrTheOtherSide(roundedDecimal(value, n), value)) return *found;
+        if (const Decimal d = roundedDecimal(value, n); readsBackAs(d, value)) return d;
     }
     return roundedDecimal(value, 9);
 }

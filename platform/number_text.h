@@ -9,7 +9,7 @@ namespace tirval {
 // Why a text is not a number.
 enum class TextError {
     None,
-    Empty,       // nothing but spaces
+    Empty,       // nothing but white space
     Malformed,   // letters, a second separator, "inf", hexadecimal and other non-numbers
     OutOfRange,  // a magnitude beyond the largest 64-bit value
 };
@@ -20,9 +20,12 @@ struct TextNumber {
     [[nodiscard]] bool ok() const { return error == TextError::None; }
 };
 
-// Reads a decimal number as a Russian user types it: spaces around, an optional sign, a comma
-// or a point as the decimal separator, an optional exponent ("1,5e3"). The value is the nearest
-// 64-bit number; a value too small to represent becomes zero of its sign. Linear in the length.
+// Reads a decimal number as a Russian user types or pastes it: white space around (any character
+// of the Unicode White_Space set, UTF-8 encoded: spaces, no-break and thin spaces, tabs, line
+// breaks; "12,5\r\n" from a spreadsheet cell), an optional sign, a comma or a point as the
+// decimal separator, an optional exponent ("1,5e3"). White space inside the number is refused
+// ("1 000"). The value is the nearest 64-bit number; a value too small to represent becomes zero
+// of its sign. Linear in the length.
 TextNumber textToNumber(std::string_view text);
 
 // The longest text numberToText writes ("-1,17549435E-38" and the like), which the read-out box

@@ -150,6 +150,16 @@ TEST(Calculate, SheetWeightMultipliesTheThicknessInBeforeTheWidth) {
     }
 }
 
+// Cells copied from a spreadsheet end in a line break; typeset numbers carry thin or no-break
+// spaces around them.
+TEST(Calculate, TakesNumbersWithWhiteSpaceAround) {
+    FakeWindow w;
+    w.type("T1", "1000\r\n");
+    w.type("T2", "\xE2\x80\xAF" "10\t\xE2\x80\x89");
+    ASSERT_FALSE(calculate(w).has_value());
+    EXPECT_EQ(w.textOf("T4"), "0,7005679");
+}
+
 // With a non-number in every box a branch reads, the press names the box it converts first;
 // once that box is mended, the next one in its order, and so on.
 TEST(Calculate, ReportsTheFirstBadBoxInConversionOrder) {
@@ -246,8 +256,67 @@ TEST(Calculate, FailedPressChangesNothingAndSaysWhy) {
         {"wall equals diameter", "O2", "B3", "5", "10", "10", K::Arithmetic, "T3",
          "Длину вычислить нельзя: толщина стенки равна диаметру, и сечение трубы равно 0, а делить "
          "на ноль нельзя."},
+        {"zero thickness", "O2", "B2", "5", "0", "1000", K::Arithmetic, "T2",
+         "Длину вычислить нельзя: толщина равна 0, а делить на ноль нельзя."},
+        {"0 ÷ 0, zero width", "O2", "B2", "0", "2", "0", K::Arithmetic, "T3",
+         "Длину вычислить нельзя: вес равен 0 и ширина равна 0, а частное 0 ÷ 0 не определено."},
+        {"tube without a wall", "O2", "B3", "5", "10", "0", K::Arithmetic, "T3",
+         "Длину вычислить нельзя: толщина стенки равна 0, а делить на ноль нельзя."},
+
+        // The result itself is too large: its rounding to 32 bits, or the 64-bit quotient,
+        // overflows.
         {"too heavy", "O1", "B1", "1e35", "1e5", "", K::Arithmetic, "",
-         "Результат слишком велик, чтобы его вычислить. Проверьте введённые числа."},
+         "Результат слишком велик: он больше 3,4E+38. Проверьте введённые числа."},
+        {"too heavy a sheet", "O1", "B2", "1e35", "1e5", "1e5", K::Arithmetic, "",
+         "Результат слишком велик: он больше 3,4E+38. Проверьте введённые числа."},
+        {"too long a bar", "O2", "B1", "1e30", "1e-10", "", K::Arithmetic, "",
+         "Результат слишком велик: он больше 3,4E+38. Проверьте введённые числа."},
+        {"too long for 64 bits", "O2", "B1", "1e300", "1e-10", "", K::Arithmetic, "",
+         "Результат слишком велик: он больше 3,4E+38. Проверьте введённые числа."},
+
+        // A step before the result overflows: the numbers are too large to compute with, even
+        // where the result would be small (the sheet is about 112 108 mm long, the bar of
+        // 1e200 mm next to nothing).
+        {"sheet length, M × 1000000", "O2", "B2", "1e303", "1e303", "1", K::Arithmetic, "",
+         "Числа слишком велики для расчёта: промежуточное значение больше 1,8E+308. Проверьте "
+         "введённые числа."},
+        {"bar length, divisor", "O2", "B1", "1", "1e200", "", K::Arithmetic, "",
+         "Числа слишком велики для расчёта: промежуточное значение больше 1,8E+308. Проверьте "
+         "введённые числа."},
+        {"bar weight, D × x", "O1", "B1", "1e300", "1e300", "", K::Arithmetic, "",
+         "Числа слишком велики для расчёта: промежуточное значение больше 1,8E+308. Проверьте "
+         "введённые числа."},
+        {"tube weight, D²", "O1", "B3", "1", "1e200", "1", K::Arithmetic, "",
+         "Числа слишком велики для расчёта: промежуточное значение больше 1,8E+308. Проверьте "
+         "введённые числа."},
+        {"tube length, M × 4000000", "O2", "B3", "1e303", "10", "1", K::Arithmetic, "",
+         "Числа слишком велики для расчёта: промежуточное значение больше 1,8E+308. Проверьте "
+         "введённые числа."},
+
+        // A section that is not zero comes out zero: D − 2 rounds to D for D = 1e17; squares
+        // and products too small for 64 bits become zero.
+        {"tube, thin wall cancels", "O2", "B3", "5", "1e17", "1", K::Arithmetic, "",
+         "Длину вычислить нельзя: сечение трубы не равно 0, но при таких диаметре и толщине "
+         "стенки точности расчёта не хватает, чтобы его найти."},
+        {"tube, thin wall cancels, zero weight", "O2", "B3", "0", "1e17", "1", K::Arithmetic, "",
+         "Длину вычислить нельзя: сечение трубы не равно 0, но при таких диаметре и толщине "
+         "стенки точности расчёта не хватает, чтобы его найти."},
+        {"bar, D² underflows", "O2", "B1", "5", "1e-200", "", K::Arithmetic, "",
+         "Длину вычислить нельзя: размеры сечения так малы, что при расчёте сечение обращается "
+         "в 0. Проверьте введённые числа."},
+        {"sheet, t × w underflows", "O2", "B2", "5", "1e-200", "1e-200", K::Arithmetic, "",
+         "Длину вычислить нельзя: размеры сечения так малы, что при расчёте сечение обращается "
+         "в 0. Проверьте введённые числа."},
+        {"tube, both squares underflow", "O2", "B3", "5", "1e-170", "1e-171", K::Arithmetic, "",
+         "Длину вычислить нельзя: размеры сечения так малы, что при расчёте сечение обращается "
+         "в 0. Проверьте введённые числа."},
+
+        // White space inside a number.
+        {"line break inside a number", "O1", "B1", "1\r\n000", "10", "", K::Text, "T1",
+         "В поле «ДЛИНА, мм» должно стоять число, например 12,5 или 1,5e3. Исправьте его и нажмите "
+         "«ВЫЧИСЛИТЬ» ещё раз."},
+        {"only line breaks", "O1", "B1", "1000", "\r\n", "", K::Text, "T2",
+         "Поле «ДИАМЕТР, мм» не заполнено. Введите число."},
     };
     for (const FailureCase& c : cases) {
         FakeWindow w;

@@ -11,7 +11,7 @@ namespace {
 
 using Mode = CalcMode;
 using Shape = ProfileShape;
-using Z = HandlerFailure::ZeroCause;
+using Z = FaultCause;
 
 constexpr ArithmeticFault invalidOperation{static_cast<unsigned>(FpCondition::InvalidOperation)};
 constexpr ArithmeticFault divisionByZero{static_cast<unsigned>(FpCondition::DivisionByZero)};
@@ -91,52 +91,82 @@ TEST(FailureMessage, SaysWhatTheUserShouldRead) {
          "его и нажмите «ВЫЧИСЛИТЬ» ещё раз."},
 
         // A length divided by zero, for each cause.
-        {"÷ 0, diameter", lengthFault(divisionByZero, Shape::Bar, Z::Diameter, "T2"),
+        {"÷ 0, diameter", lengthFault(divisionByZero, Shape::Bar, Z::ZeroDiameter, "T2"),
          "Длину вычислить нельзя: диаметр равен 0, а делить на ноль нельзя."},
-        {"÷ 0, thickness", lengthFault(divisionByZero, Shape::Sheet, Z::Thickness, "T2"),
+        {"÷ 0, thickness", lengthFault(divisionByZero, Shape::Sheet, Z::ZeroThickness, "T2"),
          "Длину вычислить нельзя: толщина равна 0, а делить на ноль нельзя."},
-        {"÷ 0, width", lengthFault(divisionByZero, Shape::Sheet, Z::Width, "T3"),
+        {"÷ 0, width", lengthFault(divisionByZero, Shape::Sheet, Z::ZeroWidth, "T3"),
          "Длину вычислить нельзя: ширина равна 0, а делить на ноль нельзя."},
-        {"÷ 0, wall", lengthFault(divisionByZero, Shape::Tube, Z::Wall, "T3"),
+        {"÷ 0, wall", lengthFault(divisionByZero, Shape::Tube, Z::ZeroWall, "T3"),
          "Длину вычислить нельзя: толщина стенки равна 0, а делить на ноль нельзя."},
         {"÷ 0, wall equals diameter",
          lengthFault(divisionByZero, Shape::Tube, Z::WallEqualsDiameter, "T3"),
          "Длину вычислить нельзя: толщина стенки равна диаметру, и сечение трубы равно 0, а "
          "делить на ноль нельзя."},
-        {"÷ 0, density", lengthFault(divisionByZero, Shape::Bar, Z::Density, ""),
+        {"÷ 0, density", lengthFault(divisionByZero, Shape::Bar, Z::ZeroDensity, ""),
          "Длину вычислить нельзя: плотность марки равна 0, а делить на ноль нельзя."},
         {"÷ 0, no single input", lengthFault(divisionByZero, Shape::Tube, Z::None, ""),
          "Длину вычислить нельзя: площадь сечения равна 0, а делить на ноль нельзя."},
 
         // A zero weight over a zero divisor, for each cause.
-        {"0 ÷ 0, diameter", lengthFault(invalidOperation, Shape::Tube, Z::Diameter, "T2"),
+        {"0 ÷ 0, diameter", lengthFault(invalidOperation, Shape::Tube, Z::ZeroDiameter, "T2"),
          "Длину вычислить нельзя: вес равен 0 и диаметр равен 0, а частное 0 ÷ 0 не определено."},
-        {"0 ÷ 0, thickness", lengthFault(invalidOperation, Shape::Sheet, Z::Thickness, "T2"),
+        {"0 ÷ 0, thickness", lengthFault(invalidOperation, Shape::Sheet, Z::ZeroThickness, "T2"),
          "Длину вычислить нельзя: вес равен 0 и толщина равна 0, а частное 0 ÷ 0 не определено."},
-        {"0 ÷ 0, width", lengthFault(invalidOperation, Shape::Sheet, Z::Width, "T3"),
+        {"0 ÷ 0, width", lengthFault(invalidOperation, Shape::Sheet, Z::ZeroWidth, "T3"),
          "Длину вычислить нельзя: вес равен 0 и ширина равна 0, а частное 0 ÷ 0 не определено."},
-        {"0 ÷ 0, wall", lengthFault(invalidOperation, Shape::Tube, Z::Wall, "T3"),
+        {"0 ÷ 0, wall", lengthFault(invalidOperation, Shape::Tube, Z::ZeroWall, "T3"),
          "Длину вычислить нельзя: вес равен 0 и толщина стенки равна 0, а частное 0 ÷ 0 не "
          "определено."},
         {"0 ÷ 0, wall equals diameter",
          lengthFault(invalidOperation, Shape::Tube, Z::WallEqualsDiameter, "T3"),
          "Длину вычислить нельзя: вес равен 0 и толщина стенки равна диаметру, и сечение трубы "
          "равно 0, а частное 0 ÷ 0 не определено."},
-        {"0 ÷ 0, density", lengthFault(invalidOperation, Shape::Sheet, Z::Density, ""),
+        {"0 ÷ 0, density", lengthFault(invalidOperation, Shape::Sheet, Z::ZeroDensity, ""),
          "Длину вычислить нельзя: вес равен 0 и плотность марки равна 0, а частное 0 ÷ 0 не "
          "определено."},
         {"0 ÷ 0, no single input", lengthFault(invalidOperation, Shape::Bar, Z::None, ""),
          "Длину вычислить нельзя: вес равен 0 и площадь сечения равна 0, а частное 0 ÷ 0 не "
          "определено."},
 
-        // An overflow, in either mode; it is named before any division by zero.
-        {"overflow, weight", HandlerFailure::arithmetic(Mode::Weight, Shape::Bar, overflow),
-         "Результат слишком велик, чтобы его вычислить. Проверьте введённые числа."},
-        {"overflow, length", HandlerFailure::arithmetic(Mode::Length, Shape::Tube, overflow),
-         "Результат слишком велик, чтобы его вычислить. Проверьте введённые числа."},
+        // An overflow of the result itself, in either mode, and one of a step before it, which
+        // is also what an overflow whose place is not known is called. An overflow is named
+        // before any division by zero.
+        {"result overflow, weight",
+         HandlerFailure::arithmetic(Mode::Weight, Shape::Bar, overflow, Z::ResultOverflow),
+         "Результат слишком велик: он больше 3,4E+38. Проверьте введённые числа."},
+        {"result overflow, length",
+         HandlerFailure::arithmetic(Mode::Length, Shape::Tube, overflow, Z::ResultOverflow),
+         "Результат слишком велик: он больше 3,4E+38. Проверьте введённые числа."},
+        {"step overflow, weight",
+         HandlerFailure::arithmetic(Mode::Weight, Shape::Sheet, overflow, Z::StepOverflow),
+         "Числа слишком велики для расчёта: промежуточное значение больше 1,8E+308. Проверьте "
+         "введённые числа."},
+        {"step overflow, length",
+         HandlerFailure::arithmetic(Mode::Length, Shape::Sheet, overflow, Z::StepOverflow),
+         "Числа слишком велики для расчёта: промежуточное значение больше 1,8E+308. Проверьте "
+         "введённые числа."},
+        {"overflow, place unknown", HandlerFailure::arithmetic(Mode::Weight, Shape::Bar, overflow),
+         "Числа слишком велики для расчёта: промежуточное значение больше 1,8E+308. Проверьте "
+         "введённые числа."},
         {"overflow with ÷ 0, length",
-         lengthFault(overflowAndDivisionByZero, Shape::Bar, Z::Diameter, "T2"),
-         "Результат слишком велик, чтобы его вычислить. Проверьте введённые числа."},
+         lengthFault(overflowAndDivisionByZero, Shape::Bar, Z::ResultOverflow, ""),
+         "Результат слишком велик: он больше 3,4E+38. Проверьте введённые числа."},
+
+        // A section that is not zero yet came out zero: by cancellation or by underflow, with
+        // a weight or with none.
+        {"÷ 0, cancellation", lengthFault(divisionByZero, Shape::Tube, Z::Cancellation, ""),
+         "Длину вычислить нельзя: сечение трубы не равно 0, но при таких диаметре и толщине "
+         "стенки точности расчёта не хватает, чтобы его найти."},
+        {"0 ÷ 0, cancellation", lengthFault(invalidOperation, Shape::Tube, Z::Cancellation, ""),
+         "Длину вычислить нельзя: сечение трубы не равно 0, но при таких диаметре и толщине "
+         "стенки точности расчёта не хватает, чтобы его найти."},
+        {"÷ 0, underflow", lengthFault(divisionByZero, Shape::Bar, Z::Underflow, ""),
+         "Длину вычислить нельзя: размеры сечения так малы, что при расчёте сечение обращается "
+         "в 0. Проверьте введённые числа."},
+        {"0 ÷ 0, underflow", lengthFault(invalidOperation, Shape::Sheet, Z::Underflow, ""),
+         "Длину вычислить нельзя: размеры сечения так малы, что при расчёте сечение обращается "
+         "в 0. Проверьте введённые числа."},
 
         // An invalid operation while computing a weight.
         {"invalid, weight", HandlerFailure::arithmetic(Mode::Weight, Shape::Sheet, invalidOperation),

@@ -163,6 +163,68 @@ TEST(Formulas, FaultWithTheRaisedConditions) {
     }
 }
 
+struct CauseCase {
+    const char* what;
+    Op op;
+    float rho;
+    double a, b, c;
+    FaultCause expected;
+};
+
+// An overflow in the final quotient or its rounding is the result's; one in any step before it
+// is a step's, however small the result would have been. A zero divisor is blamed on a zero
+// factor when there is one, and otherwise on cancellation or underflow.
+TEST(Formulas, NameTheCauseOfTheirFault) {
+    using C = FaultCause;
+    const CauseCase cases[] = {
+        {"bar weight beyond 32 bits", Op::WBar, 8.92F, 1e35, 1e5, 0, C::ResultOverflow},
+        {"sheet weight beyond 32 bits", Op::WSheet, 8.92F, 1e35, 1e5, 1e5, C::ResultOverflow},
+        {"tube weight beyond 32 bits", Op::WTube, 8.92F, 1e39, 1e5, 1, C::ResultOverflow},
+        {"bar length beyond 32 bits", Op::LBar, 8.92F, 1e30, 1e-10, 0, C::ResultOverflow},
+        {"bar length beyond 64 bits", Op::LBar, 8.92F, 1e300, 1e-10, 0, C::ResultOverflow},
+        {"sheet length beyond 32 bits", Op::LSheet, 8.92F, 1e30, 1e-10, 1e-10, C::ResultOverflow},
+        {"tube length beyond 32 bits", Op::LTube, 8.92F, 1e30, 1e-10, 1e-11, C::ResultOverflow},
+        {"bar weight, L × k", Op::WBar, 8.92F, 1.7e308, 1, 0, C::StepOverflow},
+        {"bar weight, D × x", Op::WBar, 8.92F, 1e300, 1e300, 0, C::StepOverflow},
+        {"bar weight, D × y", Op::WBar, 8.92F, 1, 1e160, 0, C::StepOverflow},
+        {"sheet weight, t × x", Op::WSheet, 8.92F, 1e300, 1e300, 1, C::StepOverflow},
+        {"tube weight, D²", Op::WTube, 8.92F, 1, 1e200, 1, C::StepOverflow},
+        {"tube weight, ∞ × 0 after L × k", Op::WTube, 8.92F, 1.7e308, 10, 0, C::StepOverflow},
+        // 1e303 kg of sheet 1e303 mm thick and 1 mm wide is 112 108 mm long, but M × 1000000
+        // overflows.
+        {"sheet length, M × 1000000", Op::LSheet, 8.92F, 1e303, 1e303, 1, C::StepOverflow},
+        {"tube length, M × 4000000", Op::LTube, 8.92F, 1e303, 10, 1, C::StepOverflow},
+        {"bar length, divisor", Op::LBar, 8.92F, 1, 1e200, 0, C::StepOverflow},
+        {"tube length, divisor", Op::LTube, 8.92F, 1, 1e154, 1e153, C::StepOverflow},
+        {"bar length, zero diameter", Op::LBar, 8.92F, 1, 0, 0, C::ZeroDiameter},
+        {"bar length, 0 ÷ 0", Op::LBar, 8.92F, 0, 0, 0, C::ZeroDiameter},
+        {"bar length, no grade", Op::LBar, 0.0F, 1, 0, 0, C::ZeroDensity},
+        {"sheet length, zero thickness", Op::LSheet, 8.92F, 1, 0, 0, C::ZeroThickness},
+        {"sheet length, zero width", Op::LSheet, 8.92F, 1, 5, 0, C::ZeroWidth},
+        {"sheet length, no grade", Op::LSheet, 0.0F, 1, 5, 0, C::ZeroDensity},
+        {"tube length, no wall", Op::LTube, 8.92F, 1, 10, 0, C::ZeroWall},
+        {"tube length, wall is the diameter", Op::LTube, 8.92F, 1, 10, 10, C::WallEqualsDiameter},
+        {"tube length, no grade", Op::LTube, 0.0F, 1, 1e17, 1, C::ZeroDensity},
+        // D² − (D − 2)² is 4e17, yet D − 2 rounds to D.
+        {"tube length, thin wall cancels", Op::LTube, 8.92F, 5, 1e17, 1, C::Cancellation},
+        {"tube length, thin wall cancels, 0 ÷ 0", Op::LTube, 8.92F, 0, 1e17, 1, C::Cancellation},
+        {"bar length, D² underflows", Op::LBar, 8.92F, 5, 1e-200, 0, C::Underflow},
+        {"sheet length, t × w underflows", Op::LSheet, 8.92F, 5, 1e-200, 1e-200, C::Underflow},
+        {"sheet length, t × w underflows, 0 ÷ 0", Op::LSheet, 8.92F, 0, 1e-200, 1e-200, C::Underflow},
+        {"tube length, both squares underflow", Op::LTube, 8.92F, 5, 1e-170, 1e-171, C::Underflow},
+        {"weight, no fault test of its own", Op::WBar, 8.92F, 1000, 10, 0, C::None},
+    };
+    for (const CauseCase& c : cases) {
+        const FormulaResult r = run(c.op, c.rho, c.a, c.b, c.c);
+        if (c.expected == FaultCause::None) {
+            EXPECT_TRUE(r.ok()) << c.what;
+        } else {
+            ASSERT_FALSE(r.ok()) << c.what << " gave " << r.value();
+        }
+        EXPECT_EQ(static_cast<int>(r.cause()), static_cast<int>(c.expected)) << c.what;
+    }
+}
+
 // Each fault test stops the evaluation before a later step can add a condition: without the
 // test the fault would carry the invalid operation of 0 × ∞, ∞ − ∞ or ∞ ÷ ∞ as well, or, for the
 // last test, a 32-bit infinity would come out as a result.

@@ -24,6 +24,21 @@ TEST(TextToNumber, AcceptsWhatAUserTypes) {
         {"  7 ", 7.0},
         {"\t3\t", 3.0},
         {"\xC2\xA0" "4,25\xC2\xA0", 4.25},
+        // Every character of the Unicode White_Space set may stand around a number: a cell
+        // copied from a spreadsheet ends in a line break.
+        {"12,5\r\n", 12.5},
+        {"10\n", 10.0},
+        {"10\r", 10.0},
+        {"\v\f" "8\x0B\x0C", 8.0},
+        {"\r\n\t 6 \t\r\n", 6.0},
+        {"\xC2\x85" "9\xC2\x85", 9.0},                          // U+0085 next line
+        {"\xE1\x9A\x80" "9\xE1\x9A\x80", 9.0},                  // U+1680 ogham space mark
+        {"\xE2\x80\x80" "1\xE2\x80\x8A", 1.0},                  // U+2000, U+200A
+        {"\xE2\x80\x89" "2,5\xE2\x80\x89", 2.5},                // U+2009 thin space
+        {"\xE2\x80\xAF" "3\xE2\x80\xAF", 3.0},                  // U+202F narrow no-break space
+        {"\xE2\x80\xA8" "4\xE2\x80\xA9", 4.0},                  // U+2028, U+2029
+        {"\xE2\x81\x9F" "5\xE3\x80\x80", 5.0},                  // U+205F, U+3000
+        {"\xE2\x80\xAF\xC2\xA0 \r\n-7e1\n\xE2\x80\x89\xC2\xA0", -70.0},
         {"-0,5", -0.5},
         {"+2", 2.0},
         {",5", 0.5},
@@ -60,6 +75,8 @@ TEST(TextToNumber, RejectsWhatIsNotANumber) {
     const Case cases[] = {
         {"", TextError::Empty},
         {"   ", TextError::Empty},
+        {"\r\n", TextError::Empty},
+        {"\t\xC2\xA0\xE2\x80\xAF\xE2\x80\x89\xE3\x80\x80\n", TextError::Empty},
         {"abc", TextError::Malformed},
         {"12a", TextError::Malformed},
         {"1 000", TextError::Malformed},
@@ -79,7 +96,20 @@ TEST(TextToNumber, RejectsWhatIsNotANumber) {
         {"0x1p3", TextError::Malformed},
         {"0x10", TextError::Malformed},
         {"١٢", TextError::Malformed},
-        {"1\n", TextError::Malformed},
+        // White space inside a number, and characters that look blank but are not White_Space.
+        {"1\n000", TextError::Malformed},
+        {"1\r\n2", TextError::Malformed},
+        {"1\xC2\xA0" "000", TextError::Malformed},
+        {"1\xE2\x80\xAF" "000", TextError::Malformed},
+        {"12,\xE2\x80\x89" "5", TextError::Malformed},
+        {"- 5", TextError::Malformed},
+        {"1e\n5", TextError::Malformed},
+        {"\xE2\x80\x8B" "5", TextError::Malformed},  // U+200B zero width space
+        {"\xEF\xBB\xBF" "5", TextError::Malformed},  // U+FEFF byte order mark
+        {"5\xE2\x80\x8B", TextError::Malformed},
+        {"5\x1C", TextError::Malformed},       // U+001C file separator
+        {"5\xC2", TextError::Malformed},       // half of U+0085
+        {"5\x80\xA0", TextError::Malformed},  // a no-break space without its lead byte
         {"1e400", TextError::OutOfRange},
         {"-1e400", TextError::OutOfRange},
         {"1,8e308", TextError::OutOfRange},
@@ -96,6 +126,7 @@ TEST(TextToNumber, ReadsMillionCharacterTexts) {
     EXPECT_EQ(textToNumber("0," + zeros + "1e1000000").value, 0.1);
     EXPECT_EQ(textToNumber("1" + zeros).error, TextError::OutOfRange);
     EXPECT_EQ(textToNumber(std::string(1'000'000, ' ')).error, TextError::Empty);
+    EXPECT_EQ(textToNumber(std::string(1'000'000, '\n') + "5" + std::string(1'000'000, '\r')).value, 5.0);
     EXPECT_EQ(textToNumber(std::string(1'000'000, '9') + "x").error, TextError::Malformed);
     EXPECT_EQ(textToNumber(std::string(1'000'000, ',')).error, TextError::Malformed);
 }

@@ -104,33 +104,20 @@ const Branch& branchFor(CalcMode mode, ProfileShape shape) {
     return *table[static_cast<std::size_t>(mode) * 3 + static_cast<std::size_t>(shape)];
 }
 
-// Which input made the divisor of a length formula zero (args in formula order).
-HandlerFailure::ZeroCause zeroCause(ProfileShape shape, float rho, double a, double b) {
-    using Z = HandlerFailure::ZeroCause;
-    if (rho == 0.0F) return Z::Density;
-    switch (shape) {
-        case ProfileShape::Bar:
-            return a == 0.0 ? Z::Diameter : Z::None;
-        case ProfileShape::Sheet:
-            if (a == 0.0) return Z::Thickness;
-            return b == 0.0 ? Z::Width : Z::None;
-        case ProfileShape::Tube:
-            if (b == 0.0) return Z::Wall;
-            return a == b ? Z::WallEqualsDiameter : Z::None;
-    }
-    return Z::None;
-}
-
-std::string_view boxOfCause(HandlerFailure::ZeroCause cause) {
-    using Z = HandlerFailure::ZeroCause;
+// The box to correct when one input alone made a length's divisor zero; none otherwise.
+std::string_view boxOfCause(FaultCause cause) {
     switch (cause) {
-        case Z::Diameter:
-        case Z::Thickness: return "T2";
-        case Z::Width:
-        case Z::Wall:
-        case Z::WallEqualsDiameter: return "T3";
-        case Z::None:
-        case Z::Density: break;
+        case FaultCause::ZeroDiameter:
+        case FaultCause::ZeroThickness: return "T2";
+        case FaultCause::ZeroWidth:
+        case FaultCause::ZeroWall:
+        case FaultCause::WallEqualsDiameter: return "T3";
+        case FaultCause::None:
+        case FaultCause::ResultOverflow:
+        case FaultCause::StepOverflow:
+        case FaultCause::ZeroDensity:
+        case FaultCause::Cancellation:
+        case FaultCause::Underflow: break;
     }
     return {};
 }
@@ -153,11 +140,7 @@ void runBranch(Controls& w, CalcMode mode, ProfileShape shape, float rho) {
     const double a2 = values[b.args[2]];
     const FormulaResult r = b.formula(rho, a0, a1, a2);
     if (!r.ok()) {
-        if (mode == CalcMode::Length && !r.fault().has(FpCondition::Overflow)) {
-            const auto cause = zeroCause(shape, rho, a1, a2);
-            throw Abort{HandlerFailure::arithmetic(mode, shape, r.fault(), cause, boxOfCause(cause))};
-        }
-        throw Abort{HandlerFailure::arithmetic(mode, shape, r.fault())};
+        throw Abort{HandlerFailure::arithmetic(mode, shape, r.fault(), r.cause(), boxOfCause(r.cause()))};
     }
     if (const Status st = w.putText("T4", numberToText(r.value())); st < 0) {
         abortOnControl("T4", st);

@@ -14,16 +14,20 @@ std::string boxCaption(const HandlerFailure& f) {
     return "«" + std::string(label != nullptr ? label->caption : f.control) + "»";
 }
 
-std::string zeroReason(HandlerFailure::ZeroCause cause) {
-    using Z = HandlerFailure::ZeroCause;
+// Why a length's divisor is zero, when one input or the density made it so.
+std::string zeroReason(FaultCause cause) {
     switch (cause) {
-        case Z::Diameter: return "диаметр равен 0";
-        case Z::Thickness: return "толщина равна 0";
-        case Z::Width: return "ширина равна 0";
-        case Z::Wall: return "толщина стенки равна 0";
-        case Z::WallEqualsDiameter: return "толщина стенки равна диаметру, и сечение трубы равно 0";
-        case Z::Density: return "плотность марки равна 0";
-        case Z::None: break;
+        case FaultCause::ZeroDiameter: return "диаметр равен 0";
+        case FaultCause::ZeroThickness: return "толщина равна 0";
+        case FaultCause::ZeroWidth: return "ширина равна 0";
+        case FaultCause::ZeroWall: return "толщина стенки равна 0";
+        case FaultCause::WallEqualsDiameter: return "толщина стенки равна диаметру, и сечение трубы равно 0";
+        case FaultCause::ZeroDensity: return "плотность марки равна 0";
+        case FaultCause::None:
+        case FaultCause::ResultOverflow:
+        case FaultCause::StepOverflow:
+        case FaultCause::Cancellation:
+        case FaultCause::Underflow: break;
     }
     return "площадь сечения равна 0";
 }
@@ -43,8 +47,22 @@ std::string textMessage(const HandlerFailure& f) {
 }
 
 std::string arithmeticMessage(const HandlerFailure& f) {
+    // Any overflow means the numbers are too large to compute with; only one in the final
+    // quotient or its rounding to 32 bits means the result itself is too large.
     if (f.fault.has(FpCondition::Overflow)) {
-        return "Результат слишком велик, чтобы его вычислить. Проверьте введённые числа.";
+        if (f.cause == FaultCause::ResultOverflow) {
+            return "Результат слишком велик: он больше 3,4E+38. Проверьте введённые числа.";
+        }
+        return "Числа слишком велики для расчёта: промежуточное значение больше 1,8E+308. "
+               "Проверьте введённые числа.";
+    }
+    if (f.cause == FaultCause::Cancellation) {
+        return "Длину вычислить нельзя: сечение трубы не равно 0, но при таких диаметре и толщине "
+               "стенки точности расчёта не хватает, чтобы его найти.";
+    }
+    if (f.cause == FaultCause::Underflow) {
+        return "Длину вычислить нельзя: размеры сечения так малы, что при расчёте сечение "
+               "обращается в 0. Проверьте введённые числа.";
     }
     if (f.mode == CalcMode::Length && f.fault.has(FpCondition::DivisionByZero)) {
         return "Длину вычислить нельзя: " + zeroReason(f.cause) + ", а делить на ноль нельзя.";

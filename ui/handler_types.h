@@ -24,9 +24,6 @@ struct HandlerFailure {
         Text,        // a box does not hold a number
         Arithmetic,  // the formula faulted
     };
-    // What made a length divisor zero, for telling the user which input is at fault.
-    enum class ZeroCause { None, Diameter, Thickness, Width, Wall, WallEqualsDiameter, Density };
-
     // A control operation on the named control returned a negative status.
     static HandlerFailure controlFailed(std::string_view control, Status status) {
         HandlerFailure f;
@@ -46,9 +43,10 @@ struct HandlerFailure {
         f.textError = error;
         return f;
     }
-    // The formula faulted; the cause and the box to correct are known for a zero divisor only.
+    // The formula faulted, for the cause it gives; the box to correct is known when one input
+    // alone made a divisor zero.
     static HandlerFailure arithmetic(CalcMode mode, ProfileShape shape, ArithmeticFault fault,
-                                     ZeroCause cause = ZeroCause::None, std::string_view box = {}) {
+                                     FaultCause cause = FaultCause::None, std::string_view box = {}) {
         HandlerFailure f;
         f.kind = Kind::Arithmetic;
         f.mode = mode;
@@ -66,7 +64,7 @@ struct HandlerFailure {
     Status status = statusOk;
     TextError textError = TextError::None;
     ArithmeticFault fault;
-    ZeroCause cause = ZeroCause::None;
+    FaultCause cause = FaultCause::None;
 };
 
 }  // namespace tirval
