@@ -95,13 +95,32 @@ bool isSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CH
 
 // The accessible object of a control that the system's own object describes all but fully: it
 // answers as that object does, except for the name and the description, which come from the
-// window's records while the window lives.
-class Form::Accessible final : public IAccessible {
+// window's records while the window lives, and, for a frame, its children, which it lists in the
+// order of the records (the order on screen) where the system's object lists them by stacking.
+// The children are the system's objects of their windows.
+class Form::Accessible final : public IAccessible, public IEnumVARIANT {
 public:
     Accessible(IAccessible* standard, std::weak_ptr<const Form*> form, HWND hwnd)
         : standard_(standard), form_(std::move(form)), hwnd_(hwnd) {}
     Accessible(const Accessible&) = delete;
     Accessible& operator=(const Accessible&) = delete;
+
+    // The answer to WM_GETOBJECT for a control that has an object of its own: an annotated
+    // control or a frame, asked for its client object; nullopt for the system's answer.
+    static std::optional<LRESULT> answerGetObject(const Form& form, HWND hwnd, WPARAM wParam, LPARAM lParam) {
+        if (static_cast<LONG>(lParam) != OBJID_CLIENT) return std::nullopt;
+        const Control* c = form.find(hwnd);
+        if (c == nullptr || (!form.annotated(*c) && c->record.kind != ControlKind::Frame)) return std::nullopt;
+        IAccessible* standard = nullptr;
+        if (FAILED(CreateStdAccessibleObject(hwnd, OBJID_CLIENT, __uuidof(IAccessible),
+                                             reinterpret_cast<void**>(&standard)))) {
+            return std::nullopt;
+        }
+        auto* object = new Accessible(standard, form.alive_, hwnd);
+        const LRESULT result = LresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(object));
+        object->Release();
+        return result;
+    }
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override {
         if (out == nullptr) return E_POINTER;
@@ -110,7 +129,12 @@ public:
             AddRef();
             return S_OK;
         }
-        return standard_->QueryInterface(riid, out);  // the window and the enumeration of children
+        if (riid == __uuidof(IEnumVARIANT) && children()) {
+            *out = static_cast<IEnumVARIANT*>(this);
+            AddRef();
+            return S_OK;
+        }
+        return standard_->QueryInterface(riid, out);  // the window, and the children of other controls
     }
     ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&refs_)); }
     ULONG STDMETHODCALLTYPE Release() override {
@@ -141,9 +165,20 @@ public:
     }
 
     HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** out) override { return standard_->get_accParent(out); }
-    HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* out) override { return standard_->get_accChildCount(out); }
+    HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* out) override {
+        const std::optional<std::vector<HWND>> list = children();
+        if (!list) return standard_->get_accChildCount(out);
+        if (out == nullptr) return E_POINTER;
+        *out = static_cast<LONG>(list->size());
+        return S_OK;
+    }
     HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** out) override {
-        return standard_->get_accChild(child, out);
+        const std::optional<std::vector<HWND>> list = children();
+        if (!list || child.vt != VT_I4 || child.lVal == CHILDID_SELF) return standard_->get_accChild(child, out);
+        if (out == nullptr) return E_POINTER;
+        *out = nullptr;
+        if (child.lVal < 1 || static_cast<std::size_t>(child.lVal) > list->size()) return E_INVALIDARG;
+        return windowObject((*list)[static_cast<std::size_t>(child.lVal) - 1], out);
     }
     HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* out) override { return standard_->get_accValue(child, out); }
     HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* out) override { return standard_->get_accRole(child, out); }
@@ -164,8 +199,32 @@ public:
     HRESULT STDMETHODCALLTYPE accLocation(LONG* x, LONG* y, LONG* w, LONG* h, VARIANT child) override {
         return standard_->accLocation(x, y, w, h, child);
     }
+    // First and last child from the frame itself, next and previous from a child given by its
+    // number; the rest, and every move of a control that is not a frame, as the system's object.
     HRESULT STDMETHODCALLTYPE accNavigate(LONG dir, VARIANT start, VARIANT* out) override {
-        return standard_->accNavigate(dir, start, out);
+        const std::optional<std::vector<HWND>> list = children();
+        if (!list || start.vt != VT_I4) return standard_->accNavigate(dir, start, out);
+        const auto n = static_cast<LONG>(list->size());
+        LONG to = 0;  // the child's number, from 1; 0 for none
+        if (start.lVal == CHILDID_SELF && dir == NAVDIR_FIRSTCHILD) {
+            to = n > 0 ? 1 : 0;
+        } else if (start.lVal == CHILDID_SELF && dir == NAVDIR_LASTCHILD) {
+            to = n;
+        } else if (start.lVal >= 1 && start.lVal <= n && dir == NAVDIR_NEXT) {
+            to = start.lVal < n ? start.lVal + 1 : 0;
+        } else if (start.lVal >= 1 && start.lVal <= n && dir == NAVDIR_PREVIOUS) {
+            to = start.lVal - 1;
+        } else {
+            return standard_->accNavigate(dir, start, out);
+        }
+        if (out == nullptr) return E_POINTER;
+        VariantInit(out);
+        if (to == 0) return S_FALSE;
+        IDispatch* object = nullptr;
+        if (const HRESULT hr = windowObject((*list)[static_cast<std::size_t>(to) - 1], &object); FAILED(hr)) return hr;
+        out->vt = VT_DISPATCH;
+        out->pdispVal = object;
+        return S_OK;
     }
     HRESULT STDMETHODCALLTYPE accHitTest(LONG x, LONG y, VARIANT* out) override { return standard_->accHitTest(x, y, out); }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override { return standard_->accDoDefaultAction(child); }
@@ -174,8 +233,70 @@ public:
         return standard_->put_accValue(child, value);
     }
 
+    // The enumeration of a frame's children, which AccessibleChildren() uses: the children's
+    // objects, one after another from a place that Reset, Skip and Next move.
+    HRESULT STDMETHODCALLTYPE Next(ULONG count, VARIANT* out, ULONG* fetched) override {
+        if (out == nullptr || (count > 1 && fetched == nullptr)) return E_POINTER;
+        const std::vector<HWND> list = children().value_or(std::vector<HWND>{});
+        ULONG got = 0;
+        for (; got < count && next_ < list.size(); ++got, ++next_) {
+            IDispatch* object = nullptr;
+            if (FAILED(windowObject(list[next_], &object))) break;
+            VariantInit(&out[got]);
+            out[got].vt = VT_DISPATCH;
+            out[got].pdispVal = object;
+        }
+        if (fetched != nullptr) *fetched = got;
+        return got == count ? S_OK : S_FALSE;
+    }
+    HRESULT STDMETHODCALLTYPE Skip(ULONG count) override {
+        const std::size_t n = children().value_or(std::vector<HWND>{}).size();
+        next_ += count;
+        if (next_ <= n) return S_OK;
+        next_ = n;
+        return S_FALSE;
+    }
+    HRESULT STDMETHODCALLTYPE Reset() override {
+        next_ = 0;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE Clone(IEnumVARIANT** out) override {
+        if (out == nullptr) return E_POINTER;
+        standard_->AddRef();
+        auto* copy = new Accessible(standard_, form_, hwnd_);
+        copy->next_ = next_;
+        *out = copy;
+        return S_OK;
+    }
+
 private:
     ~Accessible() { standard_->Release(); }
+
+    // A frame's child windows: those of the records in the records' order, then any others in
+    // the system's order; nullopt when the control is no frame or the window is gone.
+    std::optional<std::vector<HWND>> children() const {
+        const auto form = form_.lock();
+        if (!form || *form == nullptr) return std::nullopt;
+        const Form& f = **form;
+        const Control* frame = f.find(hwnd_);
+        if (frame == nullptr || frame->record.kind != ControlKind::Frame) return std::nullopt;
+        std::vector<HWND> list;
+        for (const Control& c : f.controls_) {
+            if (c.hwnd != nullptr && c.record.container == frame->record.name && GetParent(c.hwnd) == hwnd_) {
+                list.push_back(c.hwnd);
+            }
+        }
+        for (HWND w = GetWindow(hwnd_, GW_CHILD); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
+            if (std::find(list.begin(), list.end(), w) == list.end()) list.push_back(w);
+        }
+        return list;
+    }
+
+    // The system's object of a child window, as a client asking the window gets it.
+    static HRESULT windowObject(HWND hwnd, IDispatch** out) {
+        return AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_WINDOW), __uuidof(IDispatch),
+                                          reinterpret_cast<void**>(out));
+    }
 
     // The window's text for the control itself, or the system object's answer when the window
     // has none or is gone.
@@ -195,6 +316,7 @@ private:
     }
 
     LONG refs_ = 1;
+    std::size_t next_ = 0;  // the enumeration's place among the children
     IAccessible* standard_;
     std::weak_ptr<const Form*> form_;
     HWND hwnd_;
@@ -745,6 +867,9 @@ LRESULT CALLBACK Form::frameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM 
     auto* self = reinterpret_cast<Form*>(selfData);
     LRESULT result = 0;
     if (self->handleShared(message, wParam, lParam, result)) return result;
+    if (message == WM_GETOBJECT) {
+        if (const std::optional<LRESULT> object = Accessible::answerGetObject(*self, hwnd, wParam, lParam)) return *object;
+    }
     if (message == WM_ERASEBKGND) {
         // A group box draws its border and caption only; the inside is the dialog background.
         RECT rc;
@@ -762,15 +887,8 @@ LRESULT CALLBACK Form::controlProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
     const std::optional<std::size_t> index = self->indexOf(hwnd);
     switch (message) {
         case WM_GETOBJECT:
-            if (static_cast<LONG>(lParam) == OBJID_CLIENT && index && self->annotated(self->controls_[*index])) {
-                IAccessible* standard = nullptr;
-                if (SUCCEEDED(CreateStdAccessibleObject(hwnd, OBJID_CLIENT, __uuidof(IAccessible),
-                                                        reinterpret_cast<void**>(&standard)))) {
-                    auto* object = new Accessible(standard, self->alive_, hwnd);
-                    const LRESULT result = LresultFromObject(__uuidof(IAccessible), wParam, object);
-                    object->Release();
-                    return result;
-                }
+            if (const std::optional<LRESULT> object = Accessible::answerGetObject(*self, hwnd, wParam, lParam)) {
+                return *object;
             }
             break;
         case WM_NCDESTROY:

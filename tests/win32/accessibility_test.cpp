@@ -3,6 +3,8 @@
 // frame, and the events after a press.
 #include <oleacc.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 #include "window_fixture.h"
@@ -117,6 +119,102 @@ TEST_F(Win32Accessibility, GradesCarryTheirColumnAndTheModeFrameItsName) {
         EXPECT_EQ(a.name(), c.name);
         EXPECT_EQ(a.description(), c.description);
     }
+}
+
+// The children of the grade frame as a screen reader reads them: the three headings, then the
+// grades column by column, top to bottom, as they stand on screen, whatever their stacking.
+TEST_F(Win32Accessibility, GradeFrameListsItsChildrenInScreenOrder) {
+    const std::vector<std::string> expected = {
+        "МЕДЬ, БРОНЗА, ЛАТУНЬ", "АЛЮМИНИЙ", "ТИТАН",
+        "М1, М2, М3", "БрАЖ9-4, БрАМц9-2", "БрАЖМц10-3-1,5", "БрАЖН10-4-4", "БрКМц3-1",
+        "БрОЦС5-5-5, БрОЦ4-3", "БрОФ7-0,2", "БрОФ6,5-0,15", "БрБ2", "Л63", "ЛС59-1, ЛО62",
+        "ЛЖМц59-1-1", "Л68",
+        "А5, АД0, АД31", "АВ, АД33", "АМг2", "АМг3", "АМг5", "АМг6, 1561", "АМц, АМцС", "АК4",
+        "АК4-1", "Д16", "В95", "Д1, АК6", "1105",
+        "ВТ1-0", "ОТ4", "ОТ4-0", "ОТ4-1", "ВТ5", "ВТ5-1", "ВТ6", "ВТ3-1", "ВТ8", "ВТ9", "ВТ14",
+        "ВТ20", "ВТ22",
+    };
+    // The name of a child as the parent hands it over, an object or a number of the parent's.
+    // The object of a child window has no name of its own under Wine: then the name is that of
+    // the window's client object, where a screen reader goes next.
+    auto nameOf = [](IAccessible* parent, VARIANT v) -> std::string {
+        if (v.vt == VT_I4) {
+            parent->AddRef();  // for the reader, which releases it
+            return Accessible(parent, v).name();
+        }
+        if (v.vt != VT_DISPATCH || v.pdispVal == nullptr) return "(vt " + std::to_string(v.vt) + ")";
+        IAccessible* a = nullptr;
+        const HRESULT hr = v.pdispVal->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&a));
+        v.pdispVal->Release();
+        if (FAILED(hr)) return "(no IAccessible)";
+        HWND window = nullptr;
+        WindowFromAccessibleObject(a, &window);
+        const Accessible child(a, Accessible::self());
+        if (std::string name = child.name(); !name.empty() || window == nullptr) return name;
+        return Accessible(window).name();
+    };
+    const Accessible f3(h("F3"));
+    ASSERT_NE(f3.object, nullptr);
+
+    LONG count = 0;
+    EXPECT_EQ(f3.object->get_accChildCount(&count), S_OK);
+    EXPECT_EQ(count, 42);
+
+    // As AccessibleChildren() hands them over, all at once and from the middle on.
+    std::vector<VARIANT> got(50);
+    LONG n = 0;
+    ASSERT_EQ(AccessibleChildren(f3.object, 0, static_cast<LONG>(got.size()), got.data(), &n), S_FALSE);
+    std::vector<std::string> names;
+    for (LONG i = 0; i < n; ++i) names.push_back(nameOf(f3.object, got[static_cast<std::size_t>(i)]));
+    EXPECT_EQ(names, expected);
+    ASSERT_EQ(AccessibleChildren(f3.object, 16, 2, got.data(), &n), S_OK);
+    ASSERT_EQ(n, 2);
+    EXPECT_EQ(nameOf(f3.object, got[0]), "А5, АД0, АД31");
+    EXPECT_EQ(nameOf(f3.object, got[1]), "АВ, АД33");
+
+    // By number, and moving from the frame to its ends and from a child to its neighbours.
+    struct Move {
+        LONG direction, from;  // from: the child's number, or CHILDID_SELF for the frame
+        HRESULT result;
+        const char* name;  // null: none
+    };
+    const Move moves[] = {
+        {NAVDIR_FIRSTCHILD, CHILDID_SELF, S_OK, "МЕДЬ, БРОНЗА, ЛАТУНЬ"},
+        {NAVDIR_LASTCHILD, CHILDID_SELF, S_OK, "ВТ22"},
+        {NAVDIR_NEXT, 3, S_OK, "М1, М2, М3"},          // from the last heading to C1
+        {NAVDIR_NEXT, 17, S_OK, "АВ, АД33"},           // C14 to C15
+        {NAVDIR_PREVIOUS, 23, S_OK, "АМг6, 1561"},     // C20 to C19
+        {NAVDIR_NEXT, 22, S_OK, "АМц, АМцС"},          // C19 to C20
+        {NAVDIR_PREVIOUS, 1, S_FALSE, nullptr},
+        {NAVDIR_NEXT, 42, S_FALSE, nullptr},
+    };
+    for (const Move& m : moves) {
+        SCOPED_TRACE("direction " + std::to_string(m.direction) + " from " + std::to_string(m.from));
+        VARIANT start = Accessible::self();
+        start.lVal = m.from;
+        VARIANT to;
+        VariantInit(&to);
+        EXPECT_EQ(f3.object->accNavigate(m.direction, start, &to), m.result);
+        if (m.name != nullptr) {
+            EXPECT_EQ(nameOf(f3.object, to), m.name);
+        } else {
+            EXPECT_EQ(to.vt, VT_EMPTY);
+        }
+    }
+    VARIANT c20 = Accessible::self();
+    c20.lVal = 23;
+    IDispatch* child = nullptr;
+    ASSERT_EQ(f3.object->get_accChild(c20, &child), S_OK);
+    VARIANT asObject;
+    asObject.vt = VT_DISPATCH;
+    asObject.pdispVal = child;
+    EXPECT_EQ(nameOf(f3.object, asObject), "АМц, АМцС");
+
+    // The stacking stays as it was: C19 lies above C6, which it overlaps.
+    std::vector<HWND> stacked;
+    for (HWND w = GetWindow(h("F3"), GW_CHILD); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) stacked.push_back(w);
+    const auto at = [&stacked](HWND w) { return std::find(stacked.begin(), stacked.end(), w) - stacked.begin(); };
+    EXPECT_LT(at(h("C19")), at(h("C6")));
 }
 
 // Accessibility events on the read-out, and what a screen reader fetching the object of each
