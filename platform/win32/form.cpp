@@ -74,6 +74,12 @@ RECT windowRectFor(int clientWidth, int clientHeight, DWORD style, UINT dpi) {
 
 int pixels(int twips, UINT dpi) { return MulDiv(twips, static_cast<int>(dpi), twipsPerInch); }
 
+// A control's place in its container at the given DPI; the edges are scaled, so controls that
+// touch keep touching.
+RECT placeOf(const ControlRecord& r, UINT dpi) {
+    return {pixels(r.left, dpi), pixels(r.top, dpi), pixels(r.left + r.width, dpi), pixels(r.top + r.height, dpi)};
+}
+
 int systemColourIndex(SystemColour c, int standard) {
     switch (c) {
         case SystemColour::ButtonFace: return COLOR_BTNFACE;
@@ -244,21 +250,17 @@ Form::Form(const FormRecord& form, std::span<const ControlRecord> controls)
         if (ra.container.empty() != rb.container.empty()) return ra.container.empty();
         return ra.stack < rb.stack;
     });
-    std::map<HWND, HWND> lowest;  // per container, the control placed last
-    std::map<HWND, bool> grouped;  // per container, whether its option group has begun
+    // Each control is made at its place, in its font, for the window's DPI, and a new child
+    // window goes below its siblings: under Wine every later move or restack is another call to
+    // the server, per control.
+    dpi_ = dpiOfWindow(window_);
+    std::map<std::string_view, bool> grouped;  // per container, whether its option group has begun
     for (const std::size_t i : order) {
         Control& c = controls_[i];
-        create(c, firstControlId + static_cast<int>(i));
+        // The first option button of a frame begins its exclusive group.
+        const bool groupStart = isRadio(c.record) && !std::exchange(grouped[c.record.container], true);
+        create(c, firstControlId + static_cast<int>(i), groupStart);
         if (c.hwnd == nullptr) continue;
-        HWND parent = GetParent(c.hwnd);
-        if (isRadio(c.record) && !std::exchange(grouped[parent], true)) {
-            // The first option button of a frame begins its exclusive group.
-            SetWindowLongPtrW(c.hwnd, GWL_STYLE, GetWindowLongPtrW(c.hwnd, GWL_STYLE) | WS_GROUP);
-        }
-        const auto it = lowest.find(parent);
-        SetWindowPos(c.hwnd, it == lowest.end() ? HWND_TOP : it->second, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        lowest[parent] = c.hwnd;
         // Option buttons are watched for changes of their selection; controls with a name or a
         // description of their own answer screen readers themselves.
         if (isRadio(c.record) || annotated(c)) {
@@ -276,7 +278,6 @@ Form::Form(const FormRecord& form, std::span<const ControlRecord> controls)
         return controls_[a].record.tabIndex < controls_[b].record.tabIndex;
     });
 
-    applyDpi(dpiOfWindow(window_));
     for (const std::size_t i : tabOrder_) {
         if (takesTab(controls_[i])) {
             lastFocus_ = controls_[i].hwnd;
@@ -295,7 +296,7 @@ Form::~Form() {
     if (com_) CoUninitialize();
 }
 
-void Form::create(Control& c, int id) {
+void Form::create(Control& c, int id, bool groupStart) {
     const ControlRecord& r = c.record;
     HWND parent = window_;
     if (!r.container.empty()) {
@@ -334,12 +335,16 @@ void Form::create(Control& c, int id) {
             style |= BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP;
             break;
     }
+    if (groupStart) style |= WS_GROUP;
     if (r.visible) style |= WS_VISIBLE;
     const std::wstring caption = wide(r.caption);
-    c.hwnd = CreateWindowExW(exStyle, cls, caption.c_str(), style, 0, 0, 0, 0, parent,
+    const RECT place = placeOf(r, dpi_);
+    c.hwnd = CreateWindowExW(exStyle, cls, caption.c_str(), style, place.left, place.top,
+                             place.right - place.left, place.bottom - place.top, parent,
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                              GetModuleHandleW(nullptr), nullptr);
     if (c.hwnd == nullptr) return;
+    SendMessageW(c.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(r)), FALSE);  // not shown yet
     switch (r.kind) {
         case ControlKind::TextBox:
             limitLength(c.hwnd, [this, name = std::string(r.name)] { textTooLong(name); });
@@ -360,12 +365,10 @@ void Form::applyDpi(UINT dpi) {
     std::swap(old, fonts_);
     for (Control& c : controls_) {
         if (c.hwnd == nullptr) continue;
-        const ControlRecord& r = c.record;
-        const int x = pixels(r.left, dpi);
-        const int y = pixels(r.top, dpi);
-        SetWindowPos(c.hwnd, nullptr, x, y, pixels(r.left + r.width, dpi) - x,
-                     pixels(r.top + r.height, dpi) - y, SWP_NOZORDER | SWP_NOACTIVATE);
-        SendMessageW(c.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(r)), TRUE);
+        const RECT place = placeOf(c.record, dpi);
+        SetWindowPos(c.hwnd, nullptr, place.left, place.top, place.right - place.left,
+                     place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(c.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(c.record)), TRUE);
     }
     for (const auto& [key, font] : old) DeleteObject(font);
 }
@@ -410,7 +413,9 @@ const Form::Control* Form::find(std::string_view name) const {
 }
 
 std::optional<std::size_t> Form::indexOf(HWND hwnd) const {
-    if (hwnd == nullptr || GetAncestor(hwnd, GA_ROOT) != window_) return std::nullopt;
+    // The identifier picks the record, and the record's own window confirms it: no question to
+    // the window tree, which under Wine is a call to the server on every message.
+    if (hwnd == nullptr) return std::nullopt;
     const INT_PTR id = GetDlgCtrlID(hwnd) - firstControlId;
     if (id < 0 || static_cast<std::size_t>(id) >= controls_.size()) return std::nullopt;
     const auto i = static_cast<std::size_t>(id);

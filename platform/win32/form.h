@@ -81,7 +81,7 @@ private:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     bool handleShared(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
-    void create(Control& c, int id);
+    void create(Control& c, int id, bool groupStart);
     void applyDpi(UINT dpi);
     HFONT fontFor(const ControlRecord& r);
     [[nodiscard]] std::optional<std::size_t> indexOf(HWND hwnd) const;
