@@ -44,9 +44,50 @@ std::string utf8(std::wstring_view s) {
 // The per-monitor DPI functions of Windows 10, looked up at run time so that the program still
 // starts, at the system DPI, where they are missing.
 template <typename Fn>
-Fn user32Function(const char* name) {
-    const FARPROC p = GetProcAddress(GetModuleHandleW(L"user32.dll"), name);
+Fn libraryFunction(HMODULE library, const char* name) {
+    const FARPROC p = library != nullptr ? GetProcAddress(library, name) : nullptr;
     return reinterpret_cast<Fn>(reinterpret_cast<void (*)()>(p));
+}
+
+template <typename Fn>
+Fn user32Function(const char* name) {
+    return libraryFunction<Fn>(GetModuleHandleW(L"user32.dll"), name);
+}
+
+// COM and the accessible objects of oleacc, loaded the first time a screen reader asks for a
+// control or the program announces a box: linked, their three libraries would be loaded before
+// the window is shown, and COM started, for a program that no screen reader may ever read.
+struct Ole {
+    HRESULT(WINAPI* coInitializeEx)(LPVOID, DWORD) = nullptr;
+    void(WINAPI* coUninitialize)() = nullptr;
+    HRESULT(WINAPI* coCreateInstance)(REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID*) = nullptr;
+    HRESULT(WINAPI* createStdAccessibleObject)(HWND, LONG, REFIID, void**) = nullptr;
+    LRESULT(WINAPI* lresultFromObject)(REFIID, WPARAM, LPUNKNOWN) = nullptr;
+    BSTR(WINAPI* sysAllocStringLen)(const OLECHAR*, UINT) = nullptr;
+
+    [[nodiscard]] bool complete() const {
+        return coInitializeEx != nullptr && coUninitialize != nullptr && coCreateInstance != nullptr &&
+               createStdAccessibleObject != nullptr && lresultFromObject != nullptr && sysAllocStringLen != nullptr;
+    }
+};
+
+// The functions, or null when a library is missing; the libraries stay loaded.
+const Ole* ole() {
+    static const Ole loaded = [] {
+        Ole o;
+        const HMODULE ole32 = LoadLibraryW(L"ole32.dll");
+        const HMODULE oleacc = LoadLibraryW(L"oleacc.dll");
+        const HMODULE oleaut32 = LoadLibraryW(L"oleaut32.dll");
+        o.coInitializeEx = libraryFunction<decltype(o.coInitializeEx)>(ole32, "CoInitializeEx");
+        o.coUninitialize = libraryFunction<decltype(o.coUninitialize)>(ole32, "CoUninitialize");
+        o.coCreateInstance = libraryFunction<decltype(o.coCreateInstance)>(ole32, "CoCreateInstance");
+        o.createStdAccessibleObject =
+            libraryFunction<decltype(o.createStdAccessibleObject)>(oleacc, "CreateStdAccessibleObject");
+        o.lresultFromObject = libraryFunction<decltype(o.lresultFromObject)>(oleacc, "LresultFromObject");
+        o.sysAllocStringLen = libraryFunction<decltype(o.sysAllocStringLen)>(oleaut32, "SysAllocStringLen");
+        return o;
+    }();
+    return loaded.complete() ? &loaded : nullptr;
 }
 
 UINT dpiOfWindow(HWND hwnd) {
@@ -192,7 +233,7 @@ private:
         if (isSelf(child) && form && *form != nullptr) {
             if (const Control* c = (*form)->find(hwnd_); c != nullptr) {
                 if (const std::wstring s = text(**form, *c); !s.empty()) {
-                    *out = SysAllocStringLen(s.data(), static_cast<UINT>(s.size()));
+                    *out = ole()->sysAllocStringLen(s.data(), static_cast<UINT>(s.size()));
                     return *out != nullptr ? S_OK : E_OUTOFMEMORY;
                 }
             }
@@ -222,9 +263,6 @@ Form::Form(const FormRecord& form, std::span<const ControlRecord> controls)
         return RegisterClassExW(&wc) != 0;
     }();
     (void)registered;
-    // The accessible objects that the controls hand to screen readers are COM objects.
-    com_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-
     controls_.reserve(controls.size());
     for (const ControlRecord& r : controls) {
         byName_.emplace(std::string(r.name), controls_.size());
@@ -293,7 +331,7 @@ Form::~Form() {
         DestroyWindow(window_);
     }
     for (const auto& [key, font] : fonts_) DeleteObject(font);
-    if (com_) CoUninitialize();
+    if (com_) ole()->coUninitialize();
 }
 
 void Form::create(Control& c, int id, bool groupStart) {
@@ -524,12 +562,23 @@ std::wstring Form::accessibleName(const Control& c) const {
     return {};
 }
 
+// Starts COM on the window's thread the first time it is needed, for the accessible objects that
+// the controls hand to screen readers and for marking live regions; false without its libraries.
+// A thread whose COM was started otherwise keeps it as it is.
+bool Form::startCom() {
+    const Ole* o = ole();
+    if (o != nullptr && !std::exchange(comTried_, true)) {
+        com_ = SUCCEEDED(o->coInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    }
+    return o != nullptr;
+}
+
 // Tells screen readers that the program wrote the box: its value changed, and as a live region
 // (marked so the first time) it is read out without the focus moving to it.
 void Form::announce(Control& c) {
-    if (!c.live) {
+    if (!c.live && startCom()) {
         IAccPropServices* props = nullptr;
-        if (SUCCEEDED(CoCreateInstance(clsidAccPropServices, nullptr, CLSCTX_INPROC_SERVER, iidAccPropServices,
+        if (SUCCEEDED(ole()->coCreateInstance(clsidAccPropServices, nullptr, CLSCTX_INPROC_SERVER, iidAccPropServices,
                                        reinterpret_cast<void**>(&props)))) {
             VARIANT polite;
             polite.vt = VT_I4;
@@ -767,12 +816,13 @@ LRESULT CALLBACK Form::controlProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
     const std::optional<std::size_t> index = self->indexOf(hwnd);
     switch (message) {
         case WM_GETOBJECT:
-            if (static_cast<LONG>(lParam) == OBJID_CLIENT && index && self->annotated(self->controls_[*index])) {
+            if (static_cast<LONG>(lParam) == OBJID_CLIENT && index && self->annotated(self->controls_[*index]) &&
+                self->startCom()) {
                 IAccessible* standard = nullptr;
-                if (SUCCEEDED(CreateStdAccessibleObject(hwnd, OBJID_CLIENT, __uuidof(IAccessible),
+                if (SUCCEEDED(ole()->createStdAccessibleObject(hwnd, OBJID_CLIENT, __uuidof(IAccessible),
                                                         reinterpret_cast<void**>(&standard)))) {
                     auto* object = new Accessible(standard, self->alive_, hwnd);
-                    const LRESULT result = LresultFromObject(__uuidof(IAccessible), wParam, object);
+                    const LRESULT result = ole()->lresultFromObject(__uuidof(IAccessible), wParam, object);
                     object->Release();
                     return result;
                 }
@@ -781,8 +831,8 @@ LRESULT CALLBACK Form::controlProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
         case WM_NCDESTROY:
             if (index && self->controls_[*index].live) {
                 IAccPropServices* props = nullptr;
-                if (SUCCEEDED(CoCreateInstance(clsidAccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                               iidAccPropServices, reinterpret_cast<void**>(&props)))) {
+                if (SUCCEEDED(ole()->coCreateInstance(clsidAccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                                      iidAccPropServices, reinterpret_cast<void**>(&props)))) {
                     props->ClearHwndProps(hwnd, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &liveSettingProperty, 1);
                     props->Release();
                 }
