@@ -44,9 +44,54 @@ std::string utf8(std::wstring_view s) {
 // The per-monitor DPI functions of Windows 10, looked up at run time so that the program still
 // starts, at the system DPI, where they are missing.
 template <typename Fn>
-Fn user32Function(const char* name) {
-    const FARPROC p = GetProcAddress(GetModuleHandleW(L"user32.dll"), name);
+Fn libraryFunction(HMODULE library, const char* name) {
+    const FARPROC p = library != nullptr ? GetProcAddress(library, name) : nullptr;
     return reinterpret_cast<Fn>(reinterpret_cast<void (*)()>(p));
+}
+
+template <typename Fn>
+Fn user32Function(const char* name) {
+    return libraryFunction<Fn>(GetModuleHandleW(L"user32.dll"), name);
+}
+
+// COM and the accessible objects of oleacc, loaded the first time a screen reader asks for a
+// control or the program announces a box: linked, their three libraries would be loaded before
+// the window is shown, and COM started, for a program that no screen reader may ever read.
+struct Ole {
+    HRESULT(WINAPI* coInitializeEx)(LPVOID, DWORD) = nullptr;
+    void(WINAPI* coUninitialize)() = nullptr;
+    HRESULT(WINAPI* coCreateInstance)(REFCLSID, LPUNKNOWN, DWORD, REFIID, LPVOID*) = nullptr;
+    HRESULT(WINAPI* createStdAccessibleObject)(HWND, LONG, REFIID, void**) = nullptr;
+    LRESULT(WINAPI* lresultFromObject)(REFIID, WPARAM, LPUNKNOWN) = nullptr;
+    HRESULT(WINAPI* accessibleObjectFromWindow)(HWND, DWORD, REFIID, void**) = nullptr;
+    BSTR(WINAPI* sysAllocStringLen)(const OLECHAR*, UINT) = nullptr;
+
+    [[nodiscard]] bool complete() const {
+        return coInitializeEx != nullptr && coUninitialize != nullptr && coCreateInstance != nullptr &&
+               createStdAccessibleObject != nullptr && lresultFromObject != nullptr &&
+               accessibleObjectFromWindow != nullptr && sysAllocStringLen != nullptr;
+    }
+};
+
+// The functions, or null when a library is missing; the libraries stay loaded.
+const Ole* ole() {
+    static const Ole loaded = [] {
+        Ole o;
+        const HMODULE ole32 = LoadLibraryW(L"ole32.dll");
+        const HMODULE oleacc = LoadLibraryW(L"oleacc.dll");
+        const HMODULE oleaut32 = LoadLibraryW(L"oleaut32.dll");
+        o.coInitializeEx = libraryFunction<decltype(o.coInitializeEx)>(ole32, "CoInitializeEx");
+        o.coUninitialize = libraryFunction<decltype(o.coUninitialize)>(ole32, "CoUninitialize");
+        o.coCreateInstance = libraryFunction<decltype(o.coCreateInstance)>(ole32, "CoCreateInstance");
+        o.createStdAccessibleObject =
+            libraryFunction<decltype(o.createStdAccessibleObject)>(oleacc, "CreateStdAccessibleObject");
+        o.lresultFromObject = libraryFunction<decltype(o.lresultFromObject)>(oleacc, "LresultFromObject");
+        o.accessibleObjectFromWindow =
+            libraryFunction<decltype(o.accessibleObjectFromWindow)>(oleacc, "AccessibleObjectFromWindow");
+        o.sysAllocStringLen = libraryFunction<decltype(o.sysAllocStringLen)>(oleaut32, "SysAllocStringLen");
+        return o;
+    }();
+    return loaded.complete() ? &loaded : nullptr;
 }
 
 UINT dpiOfWindow(HWND hwnd) {
@@ -74,6 +119,12 @@ RECT windowRectFor(int clientWidth, int clientHeight, DWORD style, UINT dpi) {
 
 int pixels(int twips, UINT dpi) { return MulDiv(twips, static_cast<int>(dpi), twipsPerInch); }
 
+// A control's place in its container at the given DPI; the edges are scaled, so controls that
+// touch keep touching.
+RECT placeOf(const ControlRecord& r, UINT dpi) {
+    return {pixels(r.left, dpi), pixels(r.top, dpi), pixels(r.left + r.width, dpi), pixels(r.top + r.height, dpi)};
+}
+
 int systemColourIndex(SystemColour c, int standard) {
     switch (c) {
         case SystemColour::ButtonFace: return COLOR_BTNFACE;
@@ -88,6 +139,9 @@ bool isRadio(const ControlRecord& r) { return r.kind == ControlKind::OptionButto
 bool checked(HWND button) { return SendMessageW(button, BM_GETCHECK, 0, 0) == BST_CHECKED; }
 
 constexpr DWORD windowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+
+// What VariantInit does, without importing oleaut32 at start-up for it.
+void clearVariant(VARIANT* v) { v->vt = VT_EMPTY; }
 
 bool isSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
@@ -107,17 +161,19 @@ public:
 
     // The answer to WM_GETOBJECT for a control that has an object of its own: an annotated
     // control or a frame, asked for its client object; nullopt for the system's answer.
-    static std::optional<LRESULT> answerGetObject(const Form& form, HWND hwnd, WPARAM wParam, LPARAM lParam) {
+    static std::optional<LRESULT> answerGetObject(Form& form, HWND hwnd, WPARAM wParam, LPARAM lParam) {
         if (static_cast<LONG>(lParam) != OBJID_CLIENT) return std::nullopt;
         const Control* c = form.find(hwnd);
         if (c == nullptr || (!form.annotated(*c) && c->record.kind != ControlKind::Frame)) return std::nullopt;
+        if (!form.startCom()) return std::nullopt;
         IAccessible* standard = nullptr;
-        if (FAILED(CreateStdAccessibleObject(hwnd, OBJID_CLIENT, __uuidof(IAccessible),
-                                             reinterpret_cast<void**>(&standard)))) {
+        if (FAILED(ole()->createStdAccessibleObject(hwnd, OBJID_CLIENT, __uuidof(IAccessible),
+                                                    reinterpret_cast<void**>(&standard)))) {
             return std::nullopt;
         }
         auto* object = new Accessible(standard, form.alive_, hwnd);
-        const LRESULT result = LresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(object));
+        const LRESULT result =
+            ole()->lresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(object));
         object->Release();
         return result;
     }
@@ -218,7 +274,7 @@ public:
             return standard_->accNavigate(dir, start, out);
         }
         if (out == nullptr) return E_POINTER;
-        VariantInit(out);
+        clearVariant(out);
         if (to == 0) return S_FALSE;
         IDispatch* object = nullptr;
         if (const HRESULT hr = windowObject((*list)[static_cast<std::size_t>(to) - 1], &object); FAILED(hr)) return hr;
@@ -242,7 +298,7 @@ public:
         for (; got < count && next_ < list.size(); ++got, ++next_) {
             IDispatch* object = nullptr;
             if (FAILED(windowObject(list[next_], &object))) break;
-            VariantInit(&out[got]);
+            clearVariant(&out[got]);
             out[got].vt = VT_DISPATCH;
             out[got].pdispVal = object;
         }
@@ -294,8 +350,8 @@ private:
 
     // The system's object of a child window, as a client asking the window gets it.
     static HRESULT windowObject(HWND hwnd, IDispatch** out) {
-        return AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_WINDOW), __uuidof(IDispatch),
-                                          reinterpret_cast<void**>(out));
+        return ole()->accessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_WINDOW), __uuidof(IDispatch),
+                                                 reinterpret_cast<void**>(out));
     }
 
     // The window's text for the control itself, or the system object's answer when the window
@@ -307,7 +363,7 @@ private:
         if (isSelf(child) && form && *form != nullptr) {
             if (const Control* c = (*form)->find(hwnd_); c != nullptr) {
                 if (const std::wstring s = text(**form, *c); !s.empty()) {
-                    *out = SysAllocStringLen(s.data(), static_cast<UINT>(s.size()));
+                    *out = ole()->sysAllocStringLen(s.data(), static_cast<UINT>(s.size()));
                     return *out != nullptr ? S_OK : E_OUTOFMEMORY;
                 }
             }
@@ -338,9 +394,6 @@ Form::Form(const FormRecord& form, std::span<const ControlRecord> controls)
         return RegisterClassExW(&wc) != 0;
     }();
     (void)registered;
-    // The accessible objects that the controls hand to screen readers are COM objects.
-    com_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-
     controls_.reserve(controls.size());
     for (const ControlRecord& r : controls) {
         byName_.emplace(std::string(r.name), controls_.size());
@@ -366,21 +419,17 @@ Form::Form(const FormRecord& form, std::span<const ControlRecord> controls)
         if (ra.container.empty() != rb.container.empty()) return ra.container.empty();
         return ra.stack < rb.stack;
     });
-    std::map<HWND, HWND> lowest;  // per container, the control placed last
-    std::map<HWND, bool> grouped;  // per container, whether its option group has begun
+    // Each control is made at its place, in its font, for the window's DPI, and a new child
+    // window goes below its siblings: under Wine every later move or restack is another call to
+    // the server, per control.
+    dpi_ = dpiOfWindow(window_);
+    std::map<std::string_view, bool> grouped;  // per container, whether its option group has begun
     for (const std::size_t i : order) {
         Control& c = controls_[i];
-        create(c, firstControlId + static_cast<int>(i));
+        // The first option button of a frame begins its exclusive group.
+        const bool groupStart = isRadio(c.record) && !std::exchange(grouped[c.record.container], true);
+        create(c, firstControlId + static_cast<int>(i), groupStart);
         if (c.hwnd == nullptr) continue;
-        HWND parent = GetParent(c.hwnd);
-        if (isRadio(c.record) && !std::exchange(grouped[parent], true)) {
-            // The first option button of a frame begins its exclusive group.
-            SetWindowLongPtrW(c.hwnd, GWL_STYLE, GetWindowLongPtrW(c.hwnd, GWL_STYLE) | WS_GROUP);
-        }
-        const auto it = lowest.find(parent);
-        SetWindowPos(c.hwnd, it == lowest.end() ? HWND_TOP : it->second, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        lowest[parent] = c.hwnd;
         // Option buttons are watched for changes of their selection; controls with a name or a
         // description of their own answer screen readers themselves.
         if (isRadio(c.record) || annotated(c)) {
@@ -398,7 +447,6 @@ Form::Form(const FormRecord& form, std::span<const ControlRecord> controls)
         return controls_[a].record.tabIndex < controls_[b].record.tabIndex;
     });
 
-    applyDpi(dpiOfWindow(window_));
     for (const std::size_t i : tabOrder_) {
         if (takesTab(controls_[i])) {
             lastFocus_ = controls_[i].hwnd;
@@ -414,10 +462,10 @@ Form::~Form() {
         DestroyWindow(window_);
     }
     for (const auto& [key, font] : fonts_) DeleteObject(font);
-    if (com_) CoUninitialize();
+    if (com_) ole()->coUninitialize();
 }
 
-void Form::create(Control& c, int id) {
+void Form::create(Control& c, int id, bool groupStart) {
     const ControlRecord& r = c.record;
     HWND parent = window_;
     if (!r.container.empty()) {
@@ -456,12 +504,16 @@ void Form::create(Control& c, int id) {
             style |= BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP;
             break;
     }
+    if (groupStart) style |= WS_GROUP;
     if (r.visible) style |= WS_VISIBLE;
     const std::wstring caption = wide(r.caption);
-    c.hwnd = CreateWindowExW(exStyle, cls, caption.c_str(), style, 0, 0, 0, 0, parent,
+    const RECT place = placeOf(r, dpi_);
+    c.hwnd = CreateWindowExW(exStyle, cls, caption.c_str(), style, place.left, place.top,
+                             place.right - place.left, place.bottom - place.top, parent,
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                              GetModuleHandleW(nullptr), nullptr);
     if (c.hwnd == nullptr) return;
+    SendMessageW(c.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(r)), FALSE);  // not shown yet
     switch (r.kind) {
         case ControlKind::TextBox:
             limitLength(c.hwnd, [this, name = std::string(r.name)] { textTooLong(name); });
@@ -482,12 +534,10 @@ void Form::applyDpi(UINT dpi) {
     std::swap(old, fonts_);
     for (Control& c : controls_) {
         if (c.hwnd == nullptr) continue;
-        const ControlRecord& r = c.record;
-        const int x = pixels(r.left, dpi);
-        const int y = pixels(r.top, dpi);
-        SetWindowPos(c.hwnd, nullptr, x, y, pixels(r.left + r.width, dpi) - x,
-                     pixels(r.top + r.height, dpi) - y, SWP_NOZORDER | SWP_NOACTIVATE);
-        SendMessageW(c.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(r)), TRUE);
+        const RECT place = placeOf(c.record, dpi);
+        SetWindowPos(c.hwnd, nullptr, place.left, place.top, place.right - place.left,
+                     place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        SendMessageW(c.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(c.record)), TRUE);
     }
     for (const auto& [key, font] : old) DeleteObject(font);
 }
@@ -532,7 +582,9 @@ const Form::Control* Form::find(std::string_view name) const {
 }
 
 std::optional<std::size_t> Form::indexOf(HWND hwnd) const {
-    if (hwnd == nullptr || GetAncestor(hwnd, GA_ROOT) != window_) return std::nullopt;
+    // The identifier picks the record, and the record's own window confirms it: no question to
+    // the window tree, which under Wine is a call to the server on every message.
+    if (hwnd == nullptr) return std::nullopt;
     const INT_PTR id = GetDlgCtrlID(hwnd) - firstControlId;
     if (id < 0 || static_cast<std::size_t>(id) >= controls_.size()) return std::nullopt;
     const auto i = static_cast<std::size_t>(id);
@@ -641,12 +693,23 @@ std::wstring Form::accessibleName(const Control& c) const {
     return {};
 }
 
+// Starts COM on the window's thread the first time it is needed, for the accessible objects that
+// the controls hand to screen readers and for marking live regions; false without its libraries.
+// A thread whose COM was started otherwise keeps it as it is.
+bool Form::startCom() {
+    const Ole* o = ole();
+    if (o != nullptr && !std::exchange(comTried_, true)) {
+        com_ = SUCCEEDED(o->coInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    }
+    return o != nullptr;
+}
+
 // Tells screen readers that the program wrote the box: its value changed, and as a live region
 // (marked so the first time) it is read out without the focus moving to it.
 void Form::announce(Control& c) {
-    if (!c.live) {
+    if (!c.live && startCom()) {
         IAccPropServices* props = nullptr;
-        if (SUCCEEDED(CoCreateInstance(clsidAccPropServices, nullptr, CLSCTX_INPROC_SERVER, iidAccPropServices,
+        if (SUCCEEDED(ole()->coCreateInstance(clsidAccPropServices, nullptr, CLSCTX_INPROC_SERVER, iidAccPropServices,
                                        reinterpret_cast<void**>(&props)))) {
             VARIANT polite;
             polite.vt = VT_I4;
@@ -894,8 +957,8 @@ LRESULT CALLBACK Form::controlProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
         case WM_NCDESTROY:
             if (index && self->controls_[*index].live) {
                 IAccPropServices* props = nullptr;
-                if (SUCCEEDED(CoCreateInstance(clsidAccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                               iidAccPropServices, reinterpret_cast<void**>(&props)))) {
+                if (SUCCEEDED(ole()->coCreateInstance(clsidAccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                                      iidAccPropServices, reinterpret_cast<void**>(&props)))) {
                     props->ClearHwndProps(hwnd, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &liveSettingProperty, 1);
                     props->Release();
                 }

@@ -81,7 +81,8 @@ private:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     bool handleShared(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
-    void create(Control& c, int id);
+    void create(Control& c, int id, bool groupStart);
+    bool startCom();
     void applyDpi(UINT dpi);
     HFONT fontFor(const ControlRecord& r);
     [[nodiscard]] std::optional<std::size_t> indexOf(HWND hwnd) const;
@@ -109,6 +110,7 @@ private:
     HWND lastFocus_ = nullptr;           // given back when the window is activated again
     bool quitOnClose_ = false;
     bool com_ = false;  // COM started here, for the accessible objects handed to screen readers
+    bool comTried_ = false;  // whether startCom has run
     // Seen by the accessible objects, which a screen reader may hold after the window is gone.
     std::shared_ptr<const Form*> alive_ = std::make_shared<const Form*>(this);
     std::function<void(std::string_view box)> tooLong_;
