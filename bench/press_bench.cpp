@@ -49,12 +49,13 @@ void BM_clickToReadOut(benchmark::State& state) {
 }
 BENCHMARK(BM_clickToReadOut)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 
-// The press path on the real window's controls with a million characters in a box; the message
-// that the window would then show is left out.
-void BM_pressWithMillionCharacters(benchmark::State& state) {
+// The press path on the real window's controls with a box full to its limit, not a number; the
+// message that the window would then show is left out.
+void BM_pressWithFullBox(benchmark::State& state) {
     tirval::Form window(tirval::mainForm(), tirval::layoutTable());
     tirval::bindMainWindow(window);
-    box(window, "T1")->setText(QString(1'000'000, QLatin1Char('7')) + QStringLiteral("x"));
+    box(window, "T1")->setText(QString(tirval::maxTextLength - 1, QLatin1Char('7')) + QStringLiteral("x"));
+    if (box(window, "T1")->text().size() != tirval::maxTextLength) state.SkipWithError("box not full");
     box(window, "T2")->setText(QStringLiteral("10"));
     std::vector<double> us;
     for (auto _ : state) {
@@ -64,7 +65,7 @@ void BM_pressWithMillionCharacters(benchmark::State& state) {
     }
     reportPercentiles(state, us);
 }
-BENCHMARK(BM_pressWithMillionCharacters)->Iterations(50)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_pressWithFullBox)->Iterations(50)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
