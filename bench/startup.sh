@@ -13,16 +13,13 @@ bench=build/bench/startup_bench
 [ -x "$bench" ] || { echo "build the release tree first (cmake --build --preset release)" >&2; exit 2; }
 
 source scripts/virtual_display.sh
+source scripts/wine_prefix.sh
 start_virtual_display -br
 xvfb=$XVFB_PID
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
-WINEPREFIX=
 cleanup() {
-    if [ -n "$WINEPREFIX" ]; then
-        wineserver -k 2>/dev/null || true
-        rm -rf "$WINEPREFIX"
-    fi
+    stop_wine_prefix
     kill "$xvfb" 2>/dev/null || true
 }
 trap cleanup EXIT
@@ -37,11 +34,7 @@ fi
 if [ "$which" = windows ] || [ "$which" = both ]; then
     [ -f build-windows/bench/bare_window_win32.exe ] ||
         { echo "build the Windows tree first (cmake --build --preset windows)" >&2; exit 2; }
-    WINEPREFIX=$(mktemp -d)
-    export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-    wineserver -p
-    wineboot -i >/dev/null 2>&1
-    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+    start_wine_prefix
     echo "== Windows under Wine: the program against a bare Win32 window"
     "$bench" "wine build-windows/app/tirval.exe" "wine build-windows/bench/bare_window_win32.exe" "$runs"
 fi

@@ -11,20 +11,16 @@ out=${2:-docs/window.png}
 
 app=""
 source scripts/virtual_display.sh
+source scripts/wine_prefix.sh
 start_virtual_display
 xvfb=$XVFB_PID
-trap 'kill "$app" "$xvfb" 2>/dev/null || true' EXIT
+trap 'kill "$app" "$xvfb" 2>/dev/null || true; stop_wine_prefix' EXIT
 export QT_QPA_PLATFORM=xcb
 grab=build/tools/grab_screen
 [ -x "$grab" ] || grab=$build/tools/grab_screen
 
 if [ -f "$build/app/tirval.exe" ]; then
-    WINEPREFIX=$(mktemp -d)
-    export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-    trap 'kill "$app" "$xvfb" 2>/dev/null || true; wineserver -k 2>/dev/null || true; rm -rf "$WINEPREFIX"' EXIT
-    wineboot -i >/dev/null 2>&1
-    # Windows of their own, as without a window manager Wine would wait on each one it hides.
-    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+    start_wine_prefix
     wine "$build/app/tirval.exe" &
 else
     "$build/app/tirval" &

@@ -11,21 +11,15 @@ cmake --preset windows >/dev/null
 cmake --build --preset windows --target all installer portable_zip
 
 source scripts/virtual_display.sh
+source scripts/wine_prefix.sh
 start_virtual_display
 xvfb=$XVFB_PID
-WINEPREFIX=$(mktemp -d)
-export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 cleanup() {
-    wineserver -k 2>/dev/null || true
+    stop_wine_prefix
     kill "$xvfb" 2>/dev/null || true
-    rm -rf "$WINEPREFIX"
 }
 trap cleanup EXIT
-
-wineserver -p  # one server for the whole run, stopped by cleanup
-wineboot -i >/dev/null 2>&1
-# Windows of their own, as without a window manager Wine would wait on each one it hides.
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+start_wine_prefix
 
 # The window tests first, one at a time: a long run of the floating-point tests under Wine leaves
 # the next programs that open windows slow to start.
