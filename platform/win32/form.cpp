@@ -143,6 +143,17 @@ constexpr DWORD windowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 // What VariantInit does, without importing oleaut32 at start-up for it.
 void clearVariant(VARIANT* v) { v->vt = VT_EMPTY; }
 
+// The arrow a virtual key stands for, if any.
+std::optional<ArrowKey> arrowOf(WPARAM key) {
+    switch (key) {
+        case VK_LEFT: return ArrowKey::Left;
+        case VK_RIGHT: return ArrowKey::Right;
+        case VK_UP: return ArrowKey::Up;
+        case VK_DOWN: return ArrowKey::Down;
+        default: return std::nullopt;
+    }
+}
+
 bool isSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
 }  // namespace
@@ -727,21 +738,12 @@ bool Form::preTranslate(MSG& msg) {
     if (window_ == nullptr || (msg.hwnd != window_ && !IsChild(window_, msg.hwnd))) return false;
     if (msg.message == WM_KEYDOWN && (GetKeyState(VK_CONTROL) & 0x8000) == 0 &&
         (GetKeyState(VK_MENU) & 0x8000) == 0) {
-        switch (msg.wParam) {
-            case VK_TAB: moveTab((GetKeyState(VK_SHIFT) & 0x8000) != 0); return true;
-            case VK_LEFT:
-                if (moveInGroup(GetFocus(), ArrowKey::Left)) return true;
-                break;
-            case VK_RIGHT:
-                if (moveInGroup(GetFocus(), ArrowKey::Right)) return true;
-                break;
-            case VK_UP:
-                if (moveInGroup(GetFocus(), ArrowKey::Up)) return true;
-                break;
-            case VK_DOWN:
-                if (moveInGroup(GetFocus(), ArrowKey::Down)) return true;
-                break;
-            default: break;
+        if (msg.wParam == VK_TAB) {
+            moveTab((GetKeyState(VK_SHIFT) & 0x8000) != 0);
+            return true;
+        }
+        if (const std::optional<ArrowKey> arrow = arrowOf(msg.wParam); arrow && moveInGroup(GetFocus(), *arrow)) {
+            return true;
         }
     }
     return IsDialogMessageW(window_, &msg) != FALSE;
