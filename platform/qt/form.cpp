@@ -54,13 +54,16 @@ QColor colourOf(SystemColour c, const QPalette& p, QPalette::ColorRole standard)
 // Tab enters an option group at its selected button. Qt does so by itself while the focus moves
 // with the selection (mouse, arrows); when a button becomes selected without taking the focus,
 // only that one is left to take Tab focus, the others are reached by the arrow keys or the mouse.
+void makeGroupEntry(QRadioButton* button) {
+    for (QRadioButton* sibling :
+         button->parentWidget()->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly)) {
+        sibling->setFocusPolicy(sibling == button ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
 void keepGroupEntryOnSelection(QRadioButton* button) {
     QObject::connect(button, &QRadioButton::toggled, button, [button](bool checked) {
-        if (!checked) return;
-        for (QRadioButton* sibling : button->parentWidget()->findChildren<QRadioButton*>(
-                 QString(), Qt::FindDirectChildrenOnly)) {
-            sibling->setFocusPolicy(sibling == button ? Qt::StrongFocus : Qt::ClickFocus);
-        }
+        if (checked) makeGroupEntry(button);
     });
 }
 
@@ -105,6 +108,12 @@ Form::Form(const FormRecord& form, std::span<const ControlRecord> controls)
     std::sort(byStack.begin(), byStack.end(),
               [](const ControlRecord* a, const ControlRecord* b) { return a->stack > b->stack; });
     for (const ControlRecord* r : byStack) control(r->name)->raise();
+
+    // The buttons selected at start are their groups' entries from either side, before any
+    // of them has had the focus.
+    for (const ControlRecord& r : controls) {
+        if (r.kind == ControlKind::OptionButton && r.selected) makeGroupEntry(static_cast<QRadioButton*>(control(r.name)));
+    }
 
     // Tab order: ascending tab index over the controls that take focus.
     std::vector<const ControlRecord*> byTab;

@@ -87,6 +87,19 @@ TEST_F(MainWindowLayout, TabVisitsGroupsAtTheirSelectionThenTheBoxes) {
               (std::vector<QString>{"O1", "Text1", "Command1", "T4", "T3", "T2", "T1", "C20", "B3", "O1"}));
 }
 
+// From the first box back, each group is entered at its selected button, before any button of
+// it has had the focus.
+TEST_F(MainWindowLayout, ShiftTabFromTheFirstBoxEntersEachGroupAtItsSelection) {
+    QTest::mouseClick(w("T1"), Qt::LeftButton, {}, w("T1")->rect().center());
+    ASSERT_EQ(QApplication::focusWidget(), w("T1"));
+    std::vector<QString> seen;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        seen.push_back(QApplication::focusWidget()->objectName());
+    }
+    EXPECT_EQ(seen, (std::vector<QString>{"C1", "B1", "O1"}));
+}
+
 // Tab enters an option group at its selected button, however it was selected.
 TEST_F(MainWindowLayout, TabEntersTheGradeGroupAtTheButtonSelectedWithTheMouse) {
     clickOption("C20");
