@@ -1,0 +1,136 @@
+#include "platform/form_model.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace tirval {
+namespace {
+
+bool isOption(const ControlRecord& r) { return r.kind == ControlKind::OptionButton; }
+
+bool takesFocus(const ControlRecord& r) { return r.kind != ControlKind::Label && r.kind != ControlKind::Frame; }
+
+bool fits(ControlOperation operation, ControlKind kind) {
+    switch (operation) {
+        case ControlOperation::OptionValue: return kind == ControlKind::OptionButton;
+        case ControlOperation::Text:
+        case ControlOperation::PutText: return kind == ControlKind::TextBox;
+        case ControlOperation::PutVisible: return kind == ControlKind::Label || kind == ControlKind::TextBox;
+    }
+    return false;
+}
+
+}  // namespace
+
+FormModel::FormModel(std::span<const ControlRecord> records)
+    : records_(records), groupOf_(records.size()), namers_(records.size()) {
+    for (std::size_t i = 0; i < records_.size(); ++i) byName_.emplace(std::string(records_[i].name), i);
+
+    buildOrder_.resize(records_.size());
+    std::iota(buildOrder_.begin(), buildOrder_.end(), std::size_t{0});
+    std::stable_sort(buildOrder_.begin(), buildOrder_.end(), [this](std::size_t a, std::size_t b) {
+        const ControlRecord& ra = records_[a];
+        const ControlRecord& rb = records_[b];
+        if (ra.container.empty() != rb.container.empty()) return ra.container.empty();
+        return ra.stack < rb.stack;
+    });
+
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        if (takesFocus(records_[i])) tabOrder_.push_back(i);
+    }
+    std::stable_sort(tabOrder_.begin(), tabOrder_.end(),
+                     [this](std::size_t a, std::size_t b) { return records_[a].tabIndex < records_[b].tabIndex; });
+
+    std::map<std::string_view, std::size_t> groupOfFrame;
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        const ControlRecord& r = records_[i];
+        if (isOption(r)) {
+            const auto [it, added] = groupOfFrame.emplace(r.container, groups_.size());
+            if (added) groups_.emplace_back();
+            groups_[it->second].push_back(i);
+            groupOf_[i] = it->second;
+        }
+        if (r.kind == ControlKind::Label && !r.captionOf.empty()) {
+            if (const std::optional<std::size_t> box = indexOf(r.captionOf)) namers_[*box].push_back(i);
+        }
+    }
+}
+
+std::optional<std::size_t> FormModel::indexOf(std::string_view name) const {
+    const auto it = byName_.find(name);
+    if (it == byName_.end()) return std::nullopt;
+    return it->second;
+}
+
+std::span<const std::size_t> FormModel::groupOf(std::size_t control) const {
+    if (control >= groupOf_.size() || !groupOf_[control]) return {};
+    return groups_[*groupOf_[control]];
+}
+
+bool FormModel::takesTab(std::size_t control, const ControlState& state) const {
+    if (control >= records_.size() || !takesFocus(records_[control]) || !state.shown(control)) return false;
+    if (!isOption(records_[control])) return true;
+    if (state.selected(control)) return true;
+    const std::span<const std::size_t> group = groupOf(control);
+    return std::none_of(group.begin(), group.end(), [&state](std::size_t b) { return state.selected(b); });
+}
+
+std::optional<std::size_t> FormModel::tabTarget(std::optional<std::size_t> from, bool backward,
+                                                const ControlState& state) const {
+    const std::size_t n = tabOrder_.size();
+    if (n == 0) return std::nullopt;
+    // From outside the order, the first step lands on its first control (its last backwards).
+    std::size_t at = backward ? 0 : n - 1;
+    if (from) {
+        const auto it = std::find(tabOrder_.begin(), tabOrder_.end(), *from);
+        if (it != tabOrder_.end()) at = static_cast<std::size_t>(it - tabOrder_.begin());
+    }
+    // Tab leaves the group it starts in, whose buttons it would walk while none is selected.
+    const std::span<const std::size_t> leaving = from ? groupOf(*from) : std::span<const std::size_t>();
+    for (std::size_t step = 1; step <= n; ++step) {
+        const std::size_t k = backward ? (at + n - step) % n : (at + step) % n;
+        const std::size_t candidate = tabOrder_[k];
+        if (std::find(leaving.begin(), leaving.end(), candidate) != leaving.end()) continue;
+        if (takesTab(candidate, state)) return candidate;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> FormModel::firstFocus(const ControlState& state) const {
+    for (const std::size_t i : tabOrder_) {
+        if (takesTab(i, state)) return i;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> FormModel::arrowTarget(std::size_t from, ArrowKey key) const {
+    const std::span<const std::size_t> group = groupOf(from);
+    if (group.empty()) return std::nullopt;
+    std::vector<const ControlRecord*> places;
+    std::size_t at = 0;
+    for (const std::size_t b : group) {
+        if (b == from) at = places.size();
+        places.push_back(&records_[b]);
+    }
+    return group[tirval::arrowTarget(places, at, key)];
+}
+
+std::string_view FormModel::boxName(std::size_t box, const ControlState& state) const {
+    if (box >= namers_.size()) return {};
+    for (const std::size_t label : namers_[box]) {
+        if (state.shown(label)) return records_[label].caption;
+    }
+    return {};
+}
+
+bool FormModel::isNamed(std::size_t box) const { return box < namers_.size() && !namers_[box].empty(); }
+
+Status FormModel::find(std::string_view name, ControlOperation operation, std::size_t& control) const {
+    const std::optional<std::size_t> i = indexOf(name);
+    if (!i) return statusNoSuchControl;
+    if (!fits(operation, records_[*i].kind)) return statusWrongKind;
+    control = *i;
+    return statusOk;
+}
+
+}  // namespace tirval
