@@ -30,6 +30,10 @@ public:
     // there is no such box or it is hidden.
     virtual void focusBox(std::string_view name) = 0;
 
+    // Has a screen reader say the named box's text with the caption that names it, wherever the
+    // focus is, without moving it; does nothing when there is no such box or it is hidden.
+    virtual void announce(std::string_view box) = 0;
+
     // Runs the handler, with the box's name, when the user tries to put into a text box more
     // than maxTextLength characters (a paste, a drop, typing); the box is left as it was.
     virtual void onTextTooLong(std::function<void(std::string_view box)> handler) = 0;

@@ -28,7 +28,15 @@ void bindMainWindow(FormWindow& window) {
     for (const char* button : {"O1", "O2", "B1", "B2", "B3"}) {
         window.onSelected(button, [&window, button] { report(window, switchCaptions(window, button)); });
     }
-    window.onClick("Command1", [&window] { report(window, calculate(window)); });
+    // A press that succeeds is told to a screen reader by its result, whose box keeps no focus.
+    window.onClick("Command1", [&window] {
+        const std::optional<HandlerFailure> failure = calculate(window);
+        if (failure) {
+            report(window, failure);
+        } else {
+            window.announce("T4");
+        }
+    });
     window.onTextTooLong([&window](std::string_view box) {
         window.showMessage(textTooLongMessage());
         window.focusBox(box);

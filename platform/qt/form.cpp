@@ -3,6 +3,7 @@
 #include "platform/qt/accessibility.h"
 #include "platform/qt/option_keys.h"
 #include "platform/qt/length_limit.h"
+#include "platform/qt/widget_state.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -51,101 +52,65 @@ QColor colourOf(SystemColour c, const QPalette& p, QPalette::ColorRole standard)
     return p.color(standard);
 }
 
-// Tab enters an option group at its selected button. Qt does so by itself while the focus moves
-// with the selection (mouse, arrows); when a button becomes selected without taking the focus,
-// only that one is left to take Tab focus, the others are reached by the arrow keys or the mouse.
-void makeGroupEntry(QRadioButton* button) {
-    for (QRadioButton* sibling :
-         button->parentWidget()->findChildren<QRadioButton*>(QString(), Qt::FindDirectChildrenOnly)) {
-        sibling->setFocusPolicy(sibling == button ? Qt::StrongFocus : Qt::ClickFocus);
-    }
-}
+// The top-level window: Tab and Shift+Tab go where the form model says, not along Qt's focus
+// chain, which enters an option group at the button that last had the focus.
+class TabbingWindow : public QWidget {
+public:
+    explicit TabbingWindow(std::function<bool(bool backward)> moveTab) : moveTab_(std::move(moveTab)) {}
 
-void keepGroupEntryOnSelection(QRadioButton* button) {
-    QObject::connect(button, &QRadioButton::toggled, button, [button](bool checked) {
-        if (checked) makeGroupEntry(button);
-    });
-}
+protected:
+    bool focusNextPrevChild(bool next) override { return moveTab_(!next) || QWidget::focusNextPrevChild(next); }
+
+private:
+    std::function<bool(bool backward)> moveTab_;
+};
 
 }  // namespace
 
 Form::Form(const FormRecord& form, std::span<const ControlRecord> controls)
-    : window_(std::make_unique<QWidget>()) {
+    : model_(controls),
+      window_(std::make_unique<TabbingWindow>(
+          [this](bool backward) { return qt::moveTab(model_, widgets_, backward); })),
+      widgets_(controls.size(), nullptr) {
     window_->setObjectName(qs(form.name));
     window_->setWindowTitle(qs(form.title));
     window_->resize(px(form.clientWidth), px(form.clientHeight));
 
-    // Containers first, so that every control finds its parent.
-    for (const ControlRecord& r : controls) {
-        if (r.container.empty()) create(r);
+    for (const std::size_t i : model_.buildOrder()) create(i);
+    for (std::size_t i = 0; i < model_.size(); ++i) {
+        if (model_.isNamed(i)) nameBox(i);
     }
-    for (const ControlRecord& r : controls) {
-        if (!r.container.empty()) create(r);
-    }
-
-    // A box is spoken of by the caption shown beside it.
-    for (const ControlRecord& r : controls) {
-        if (!r.captionOf.empty() && r.visible) control(r.captionOf)->setAccessibleName(qs(r.caption));
+    qt::steerArrowKeys(model_, widgets_);
+    // Qt's own focus chain follows the Tab order too, for what walks it other than Tab.
+    const std::vector<std::size_t>& tabOrder = model_.tabOrder();
+    for (std::size_t k = 1; k < tabOrder.size(); ++k) {
+        QWidget::setTabOrder(widgets_[tabOrder[k - 1]], widgets_[tabOrder[k]]);
     }
 
-    // Arrow keys among each frame's option buttons, by their places in the form.
-    for (const ControlRecord& frame : controls) {
-        if (frame.kind != ControlKind::Frame) continue;
-        std::vector<QRadioButton*> buttons;
-        std::vector<ControlRecord> places;
-        for (const ControlRecord& r : controls) {
-            if (r.kind == ControlKind::OptionButton && r.container == frame.name) {
-                buttons.push_back(static_cast<QRadioButton*>(control(r.name)));
-                places.push_back(r);
-            }
-        }
-        qt::steerArrowKeys(buttons, places);
-    }
-
-    // Stacking: within each container the smallest stack number is raised last, so lies on top.
-    std::vector<const ControlRecord*> byStack;
-    for (const ControlRecord& r : controls) byStack.push_back(&r);
-    std::sort(byStack.begin(), byStack.end(),
-              [](const ControlRecord* a, const ControlRecord* b) { return a->stack > b->stack; });
-    for (const ControlRecord* r : byStack) control(r->name)->raise();
-
-    // The buttons selected at start are their groups' entries from either side, before any
-    // of them has had the focus.
-    for (const ControlRecord& r : controls) {
-        if (r.kind == ControlKind::OptionButton && r.selected) makeGroupEntry(static_cast<QRadioButton*>(control(r.name)));
-    }
-
-    // Tab order: ascending tab index over the controls that take focus.
-    std::vector<const ControlRecord*> byTab;
-    for (const ControlRecord& r : controls) {
-        if (r.kind != ControlKind::Label && r.kind != ControlKind::Frame) byTab.push_back(&r);
-    }
-    std::sort(byTab.begin(), byTab.end(), [](const ControlRecord* a, const ControlRecord* b) {
-        return a->tabIndex < b->tabIndex;
-    });
-    for (std::size_t i = 1; i < byTab.size(); ++i) {
-        QWidget::setTabOrder(control(byTab[i - 1]->name), control(byTab[i]->name));
-    }
-    for (const ControlRecord* r : byTab) {
-        QWidget* w = control(r->name);
-        if (r->visible && w->focusPolicy() & Qt::TabFocus) {
-            w->setFocus(Qt::OtherFocusReason);
-            break;
-        }
+    if (const std::optional<std::size_t> first = model_.firstFocus(qt::WidgetState(widgets_))) {
+        widgets_[*first]->setFocus(Qt::OtherFocusReason);
     }
 }
 
-Form::~Form() = default;
+// The window is taken down while the widgets are forgotten: a focused widget that goes asks the
+// window where the focus goes next.
+Form::~Form() {
+    widgets_.clear();
+    window_.reset();
+}
 
-void Form::create(const ControlRecord& r) {
-    QWidget* parent = r.container.empty() ? window_.get() : control(r.container);
+void Form::create(std::size_t control) {
+    const ControlRecord& r = model_[control];
+    QWidget* parent = r.container.empty() ? window_.get() : this->control(r.container);
     QWidget* w = makeWidget(r.kind, parent);
+    // Each below those made before it, so that the smaller stack number lies above.
+    w->lower();
     // Before anything asks for the frame's accessible interface, which is made once.
     if (r.kind == ControlKind::Frame) qt::keepFrameChildrenInScreenOrder(w);
     const QString caption = qs(r.caption);
     w->setObjectName(qs(r.name));
     // Screen readers list a frame's controls as the records list them, whatever the stacking.
-    qt::setScreenOrder(w, static_cast<int>(controls_.size()));
+    qt::setScreenOrder(w, static_cast<int>(control));
     w->setGeometry(px(r.left), px(r.top), px(r.width), px(r.height));
 
     QFont font(QStringLiteral("Arial"));
@@ -180,7 +145,6 @@ void Form::create(const ControlRecord& r) {
             auto* button = static_cast<QRadioButton*>(w);
             button->setText(caption);
             button->setChecked(r.selected);
-            keepGroupEntryOnSelection(button);
             break;
         }
         case ControlKind::PushButton: {
@@ -193,29 +157,25 @@ void Form::create(const ControlRecord& r) {
     }
     w->setAccessibleName(r.accessibleName.empty() ? caption : qs(r.accessibleName));
     w->setAccessibleDescription(qs(r.description));
-    controls_.emplace(std::string(r.name), w);
-
-    if (!r.captionOf.empty()) captionOf_.emplace(std::string(r.name), std::string(r.captionOf));
+    widgets_[control] = w;
     if (!r.visible) w->hide();
 }
 
 QWidget* Form::control(std::string_view name) const {
-    const auto it = controls_.find(name);
-    return it == controls_.end() ? nullptr : it->second;
+    const std::optional<std::size_t> i = model_.indexOf(name);
+    return i ? widgets_[*i] : nullptr;
+}
+
+// A box is spoken of by the caption shown beside it.
+void Form::nameBox(std::size_t box) {
+    const std::string_view name = model_.boxName(box, qt::WidgetState(widgets_));
+    if (!name.empty()) widgets_[box]->setAccessibleName(qs(name));
 }
 
 void Form::onClick(std::string_view name, std::function<void()> handler) {
     auto* button = qobject_cast<QPushButton*>(control(name));
     if (button == nullptr) return;
-    QObject::connect(button, &QAbstractButton::clicked, button, [this, h = std::move(handler)](bool) {
-        written_.clear();
-        h();
-        // What the press wrote is spoken with its caption; the focus stays where it is.
-        for (const QLineEdit* box : written_) {
-            if (box->isVisible()) qt::announce(window_.get(), box->accessibleName() + u' ' + box->text());
-        }
-        written_.clear();
-    });
+    QObject::connect(button, &QAbstractButton::clicked, button, [h = std::move(handler)](bool) { h(); });
 }
 
 void Form::onSelected(std::string_view name, std::function<void()> handler) {
@@ -233,56 +193,58 @@ void Form::showMessage(std::string_view text) {
 
 void Form::onTextTooLong(std::function<void(std::string_view box)> handler) { tooLong_ = std::move(handler); }
 
+// The text is spoken with the box's caption; the focus stays where it is.
+void Form::announce(std::string_view name) {
+    QLineEdit* box = nullptr;
+    if (find(name, ControlOperation::Text, box) < 0 || box->isHidden()) return;
+    qt::announce(window_.get(), box->accessibleName() + u' ' + box->text());
+}
+
 void Form::focusBox(std::string_view name) {
-    auto* box = qobject_cast<QLineEdit*>(control(name));
-    if (box == nullptr || !box->isVisible()) return;
+    QLineEdit* box = nullptr;
+    if (find(name, ControlOperation::Text, box) < 0 || !box->isVisible()) return;
     window_->activateWindow();
     box->setFocus(Qt::OtherFocusReason);
     box->selectAll();
 }
 
-// The named control as a widget of type W, or the status that says why it is not one.
+// The named control as a widget of type W, or the status that says why the operation cannot be
+// made on it.
 template <typename W>
-Status Form::find(std::string_view name, W*& out) const {
-    QWidget* w = control(name);
-    if (w == nullptr) return statusNoSuchControl;
-    out = qobject_cast<W*>(w);
-    return out == nullptr ? statusWrongKind : statusOk;
+Status Form::find(std::string_view name, ControlOperation operation, W*& out) const {
+    std::size_t i = 0;
+    if (const Status st = model_.find(name, operation, i); st < 0) return st;
+    out = static_cast<W*>(widgets_[i]);
+    return statusOk;
 }
 
 Status Form::optionValue(std::string_view name, std::int16_t& value) {
     QRadioButton* button = nullptr;
-    if (const Status st = find(name, button); st < 0) return st;
+    if (const Status st = find(name, ControlOperation::OptionValue, button); st < 0) return st;
     value = button->isChecked() ? optionSelected : 0;
     return statusOk;
 }
 
 Status Form::text(std::string_view name, std::string& out) {
     QLineEdit* box = nullptr;
-    if (const Status st = find(name, box); st < 0) return st;
+    if (const Status st = find(name, ControlOperation::Text, box); st < 0) return st;
     out = box->text().toStdString();
     return statusOk;
 }
 
 Status Form::putText(std::string_view name, std::string_view text) {
     QLineEdit* box = nullptr;
-    if (const Status st = find(name, box); st < 0) return st;
+    if (const Status st = find(name, ControlOperation::PutText, box); st < 0) return st;
     box->setText(qs(text));
-    written_.push_back(box);
     return statusOk;
 }
 
 Status Form::putVisible(std::string_view name, bool visible) {
     QWidget* w = nullptr;
-    if (const Status st = find(name, w); st < 0) return st;
-    if (qobject_cast<QLabel*>(w) == nullptr && qobject_cast<QLineEdit*>(w) == nullptr) {
-        return statusWrongKind;
-    }
+    if (const Status st = find(name, ControlOperation::PutVisible, w); st < 0) return st;
     w->setVisible(visible);
-    // A box is spoken of by the caption shown beside it.
-    if (const auto it = captionOf_.find(name); visible && it != captionOf_.end()) {
-        control(it->second)->setAccessibleName(static_cast<QLabel*>(w)->text());
-    }
+    const ControlRecord& r = model_[*model_.indexOf(name)];
+    if (const std::optional<std::size_t> box = model_.indexOf(r.captionOf)) nameBox(*box);
     return statusOk;
 }
 

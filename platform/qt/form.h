@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -9,6 +8,7 @@
 #include <vector>
 
 #include "platform/form_layout.h"
+#include "platform/form_model.h"
 #include "platform/form_window.h"
 
 class QLineEdit;
@@ -17,9 +17,9 @@ class QWidget;
 namespace tirval {
 
 // A top-level Qt window built from control records, whose controls the handlers reach by name.
-// Builds, stacks and orders the controls; delivers clicks and selections to the handlers bound
-// to them; moves the arrow keys among option buttons by their places; after a click tells a
-// screen reader the text the handler put into a box, with the box's caption.
+// Makes the widgets in the model's order, each below those before it; delivers clicks and
+// selections to the handlers bound to them; moves Tab and the arrow keys where the model says;
+// tells a screen reader a box's text with its caption when asked.
 class Form : public FormWindow {
 public:
     Form(const FormRecord& form, std::span<const ControlRecord> controls);
@@ -35,6 +35,7 @@ public:
     void showMessage(std::string_view text) override;
     void focusBox(std::string_view name) override;
     void onTextTooLong(std::function<void(std::string_view box)> handler) override;
+    void announce(std::string_view box) override;
 
     Status optionValue(std::string_view name, std::int16_t& value) override;
     Status text(std::string_view name, std::string& out) override;
@@ -42,14 +43,14 @@ public:
     Status putVisible(std::string_view name, bool visible) override;
 
 private:
-    void create(const ControlRecord& r);
+    void create(std::size_t control);
     template <typename W>
-    Status find(std::string_view name, W*& out) const;
+    Status find(std::string_view name, ControlOperation operation, W*& out) const;
+    void nameBox(std::size_t box);
 
+    FormModel model_;
     std::unique_ptr<QWidget> window_;
-    std::map<std::string, QWidget*, std::less<>> controls_;
-    std::map<std::string, std::string, std::less<>> captionOf_;  // label → the box it names
-    std::vector<const QLineEdit*> written_;  // boxes whose text the running click handler set
+    std::vector<QWidget*> widgets_;  // by the model's place of their record
     std::function<void(std::string_view box)> tooLong_;
 };
 

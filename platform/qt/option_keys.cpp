@@ -1,12 +1,13 @@
 #include "platform/qt/option_keys.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <algorithm>
 #include <optional>
 
-#include "platform/option_grid.h"
+#include "platform/qt/widget_state.h"
 
 namespace tirval::qt {
 namespace {
@@ -21,42 +22,57 @@ std::optional<ArrowKey> arrowOf(int key) {
     }
 }
 
+std::optional<std::size_t> placeOf(std::span<QWidget* const> widgets, const QObject* widget) {
+    const auto it = std::find(widgets.begin(), widgets.end(), widget);
+    if (it == widgets.end()) return std::nullopt;
+    return static_cast<std::size_t>(it - widgets.begin());
+}
+
 class ArrowSteering : public QObject {
 public:
-    ArrowSteering(QObject* parent, std::vector<QRadioButton*> buttons, std::vector<ControlRecord> records)
-        : QObject(parent), buttons_(std::move(buttons)), records_(std::move(records)) {
-        for (const ControlRecord& r : records_) places_.push_back(&r);
-    }
+    ArrowSteering(QObject* parent, const FormModel& model, std::span<QWidget* const> widgets)
+        : QObject(parent), model_(model), widgets_(widgets) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return false;
         const auto* key = static_cast<const QKeyEvent*>(event);
         const std::optional<ArrowKey> arrow = arrowOf(key->key());
         if (!arrow || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
-        const auto it = std::find(buttons_.begin(), buttons_.end(), watched);
-        if (it == buttons_.end()) return false;
-        QRadioButton* from = *it;
-        QRadioButton* to = buttons_[arrowTarget(places_, static_cast<std::size_t>(it - buttons_.begin()), *arrow)];
-        if (to != from) {
+        const std::optional<std::size_t> from = placeOf(widgets_, watched);
+        if (!from) return false;
+        const std::optional<std::size_t> to = model_.arrowTarget(*from, *arrow);
+        if (!to) return false;
+        if (*to != *from) {
+            auto* target = static_cast<QRadioButton*>(widgets_[*to]);
             const bool back = *arrow == ArrowKey::Left || *arrow == ArrowKey::Up;
-            to->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
-            if (from->isChecked()) to->click();
+            target->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            if (static_cast<QRadioButton*>(widgets_[*from])->isChecked()) target->click();
         }
         return true;
     }
 
 private:
-    std::vector<QRadioButton*> buttons_;
-    std::vector<ControlRecord> records_;
-    std::vector<const ControlRecord*> places_;
+    const FormModel& model_;
+    std::span<QWidget* const> widgets_;
 };
 
 }  // namespace
 
-void steerArrowKeys(const std::vector<QRadioButton*>& buttons, const std::vector<ControlRecord>& records) {
-    if (buttons.empty()) return;
-    auto* steering = new ArrowSteering(buttons.front()->parentWidget(), buttons, records);
-    for (QRadioButton* b : buttons) b->installEventFilter(steering);
+bool moveTab(const FormModel& model, std::span<QWidget* const> widgets, bool backward) {
+    if (widgets.size() != model.size()) return false;  // the widgets are not made yet, or are gone
+    const WidgetState state(widgets);
+    const std::optional<std::size_t> to = model.tabTarget(placeOf(widgets, QApplication::focusWidget()), backward, state);
+    if (!to) return false;
+    widgets[*to]->setFocus(backward ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+    return true;
+}
+
+void steerArrowKeys(const FormModel& model, std::span<QWidget* const> widgets) {
+    if (widgets.empty()) return;
+    auto* steering = new ArrowSteering(widgets.front()->window(), model, widgets);
+    for (std::size_t i = 0; i < widgets.size(); ++i) {
+        if (!model.groupOf(i).empty()) widgets[i]->installEventFilter(steering);
+    }
 }
 
 }  // namespace tirval::qt
