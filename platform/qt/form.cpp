@@ -165,7 +165,7 @@ void Form::create(const ControlRecord& r) {
         }
         case ControlKind::TextBox: {
             auto* box = static_cast<QLineEdit*>(w);
-            limitLength(box, [this, name = std::string(r.name)] {
+            qt::limitLength(box, [this, name = std::string(r.name)] {
                 if (tooLong_) tooLong_(name);
             });
             box->setText(caption);
