@@ -24,7 +24,7 @@ int main(int argc, char* argv[]) {
     QIcon icon(QStringLiteral(":/icons/16.png"));
     icon.addFile(QStringLiteral(":/icons/32.png"));
     QApplication::setWindowIcon(icon);
-    tirval::loadQtRussian();  // Qt's own buttons and menus in Russian, when installed
+    tirval::qt::loadQtRussian();  // Qt's own buttons and menus in Russian, when installed
     tirval::Form window(tirval::mainForm(), tirval::layoutTable());
     tirval::bindMainWindow(window);
     window.window()->show();

@@ -130,7 +130,7 @@ void Form::create(std::size_t control) {
         }
         case ControlKind::TextBox: {
             auto* box = static_cast<QLineEdit*>(w);
-            limitLength(box, [this, name = std::string(r.name)] {
+            qt::limitLength(box, [this, name = std::string(r.name)] {
                 if (tooLong_) tooLong_(name);
             });
             box->setText(caption);

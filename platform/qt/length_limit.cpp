@@ -16,7 +16,7 @@
 
 #include "platform/form_window.h"
 
-namespace tirval {
+namespace tirval::qt {
 namespace {
 
 class LengthLimit : public QObject {
@@ -100,4 +100,4 @@ private:
 
 void limitLength(QLineEdit* box, std::function<void()> refused) { new LengthLimit(box, std::move(refused)); }
 
-}  // namespace tirval
+}  // namespace tirval::qt

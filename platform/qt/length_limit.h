@@ -4,11 +4,11 @@
 
 class QLineEdit;
 
-namespace tirval {
+namespace tirval::qt {
 
 // Keeps the box to maxTextLength characters. A paste (Ctrl+V, Shift+Insert, the context menu,
 // a middle click), a drop or a typed key that would make its text longer is refused whole, and
 // `refused` runs once the event is over; nothing is ever cut short.
 void limitLength(QLineEdit* box, std::function<void()> refused);
 
-}  // namespace tirval
+}  // namespace tirval::qt

@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 
-namespace tirval {
+namespace tirval::qt {
 
 bool loadQtRussian() {
     auto* translator = new QTranslator(QCoreApplication::instance());
@@ -17,4 +17,4 @@ bool loadQtRussian() {
     return QCoreApplication::installTranslator(translator);
 }
 
-}  // namespace tirval
+}  // namespace tirval::qt

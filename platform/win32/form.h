@@ -14,6 +14,7 @@
 #include "platform/form_layout.h"
 #include "platform/form_window.h"
 #include "platform/option_grid.h"
+#include "platform/win32/option_keys.h"
 
 namespace tirval {
 
@@ -71,7 +72,7 @@ private:
         bool wasChecked = false;  // option buttons: the state the handlers last saw
         bool live = false;        // text boxes: marked as a live region for screen readers
     };
-    class Accessible;
+    class Accessible;  // in accessibility.cpp
 
     static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK frameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
@@ -82,21 +83,21 @@ private:
     bool handleShared(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
     void create(Control& c, int id, bool groupStart);
-    bool startCom();
     void applyDpi(UINT dpi);
     HFONT fontFor(const ControlRecord& r);
     [[nodiscard]] std::optional<std::size_t> indexOf(HWND hwnd) const;
     [[nodiscard]] const Control* find(HWND hwnd) const;
     [[nodiscard]] const Control* find(std::string_view name) const;
-    [[nodiscard]] bool takesTab(const Control& c) const;
-    void moveTab(bool backward);
     bool moveInGroup(HWND from, ArrowKey key);
-    void focusControl(HWND hwnd);
     void noticeSelection(std::size_t index);
+    void textTooLong(std::string_view name);
+
+    // For screen readers, in accessibility.cpp.
+    [[nodiscard]] std::optional<LRESULT> answerGetObject(HWND hwnd, WPARAM wParam, LPARAM lParam);
+    bool startCom();
     [[nodiscard]] bool annotated(const Control& c) const;
     [[nodiscard]] std::wstring accessibleName(const Control& c) const;
     void announce(Control& c);
-    void textTooLong(std::string_view name);
 
     HWND window_ = nullptr;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
@@ -105,9 +106,9 @@ private:
     int clientHeight_ = 0;
     std::vector<Control> controls_;  // in record order; a control's id is 100 + its place here
     std::map<std::string, std::size_t, std::less<>> byName_;
-    std::vector<std::size_t> tabOrder_;  // the controls that may take focus, by tab index
-    std::map<long, HFONT> fonts_;        // by size in hundredths of a point, negative when bold
-    HWND lastFocus_ = nullptr;           // given back when the window is activated again
+    std::vector<win32::TabStop> tabOrder_;  // the controls that may take focus, by tab index
+    std::map<long, HFONT> fonts_;           // by size in hundredths of a point, negative when bold
+    HWND lastFocus_ = nullptr;              // given back when the window is activated again
     bool quitOnClose_ = false;
     bool com_ = false;  // COM started here, for the accessible objects handed to screen readers
     bool comTried_ = false;  // whether startCom has run

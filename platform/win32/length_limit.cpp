@@ -4,7 +4,7 @@
 
 #include "platform/form_window.h"
 
-namespace tirval {
+namespace tirval::win32 {
 namespace {
 
 constexpr UINT_PTR subclassId = 2;
@@ -73,4 +73,4 @@ void limitLength(HWND edit, std::function<void()> refused) {
                       reinterpret_cast<DWORD_PTR>(new std::function<void()>(std::move(refused))));
 }
 
-}  // namespace tirval
+}  // namespace tirval::win32

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-namespace tirval {
+namespace tirval::win32 {
 
 // Keeps the edit box to maxTextLength characters. A paste (Ctrl+V, Shift+Insert, the context
 // menu's paste, WM_PASTE from anywhere) that would make its text longer is refused whole and
@@ -12,4 +12,4 @@ namespace tirval {
 // box itself, which tells its parent with EN_MAXTEXT.
 void limitLength(HWND edit, std::function<void()> refused);
 
-}  // namespace tirval
+}  // namespace tirval::win32

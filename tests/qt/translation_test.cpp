@@ -29,7 +29,7 @@ QStringList menuTexts(QLineEdit& box) {
 TEST(QtTranslation, ContextMenuAndMessageButtonInRussian) {
     QLineEdit box;
     ASSERT_EQ(menuTexts(box).value(2), "Cu&t\tCtrl+X");  // Qt's English before loading
-    ASSERT_TRUE(loadQtRussian());
+    ASSERT_TRUE(qt::loadQtRussian());
     // As observed with Debian's qt6-translations-l10n 6.4.2; Qt's Russian keeps «OK» as it is.
     EXPECT_EQ(menuTexts(box), (QStringList{"&Отменить действие\tCtrl+Z", "&Повторить действие\tCtrl+Y",
                                            "&Вырезать\tCtrl+X", "&Копировать\tCtrl+C", "В&ставить\tCtrl+V",

@@ -9,25 +9,14 @@
 #include <string_view>
 
 #include "platform/win32/form.h"
+#include "platform/win32/utf16.h"
 #include "ui/layout_table.h"
 #include "ui/main_window.h"
 
 namespace tirval::testing {
 
-inline std::wstring wide(std::string_view s) {
-    std::wstring out(s.size(), L'\0');
-    out.resize(static_cast<std::size_t>(MultiByteToWideChar(
-        CP_UTF8, 0, s.data(), static_cast<int>(s.size()), out.data(), static_cast<int>(out.size()))));
-    return out;
-}
-
-inline std::string utf8(std::wstring_view s) {
-    std::string out(s.size() * 3, '\0');
-    out.resize(static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, s.data(), static_cast<int>(s.size()),
-                                                            out.data(), static_cast<int>(out.size()), nullptr,
-                                                            nullptr)));
-    return out;
-}
+using win32::utf8;
+using win32::wide;
 
 inline std::wstring windowText(HWND h) {
     std::wstring s(static_cast<std::size_t>(GetWindowTextLengthW(h)) + 1, L'\0');

@@ -1,0 +1,361 @@
+#include "platform/win32/accessibility.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/win32/dpi.h"
+#include "platform/win32/form.h"
+#include "platform/win32/utf16.h"
+
+namespace tirval::win32 {
+namespace {
+
+// The dynamic annotation service of oleacc, and the property that makes a control a live region.
+constexpr GUID clsidAccPropServices{0xb5f8350b, 0x0548, 0x48b1, {0xa6, 0xee, 0x88, 0xbd, 0x00, 0xb4, 0xa5, 0xe7}};
+constexpr GUID iidAccPropServices{0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
+constexpr GUID liveSettingProperty{0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+constexpr LONG livePolite = 1;
+
+}  // namespace
+
+const Ole* ole() {
+    static const Ole loaded = [] {
+        Ole o;
+        const HMODULE ole32 = LoadLibraryW(L"ole32.dll");
+        const HMODULE oleacc = LoadLibraryW(L"oleacc.dll");
+        const HMODULE oleaut32 = LoadLibraryW(L"oleaut32.dll");
+        o.coInitializeEx = libraryFunction<decltype(o.coInitializeEx)>(ole32, "CoInitializeEx");
+        o.coUninitialize = libraryFunction<decltype(o.coUninitialize)>(ole32, "CoUninitialize");
+        o.coCreateInstance = libraryFunction<decltype(o.coCreateInstance)>(ole32, "CoCreateInstance");
+        o.createStdAccessibleObject =
+            libraryFunction<decltype(o.createStdAccessibleObject)>(oleacc, "CreateStdAccessibleObject");
+        o.lresultFromObject = libraryFunction<decltype(o.lresultFromObject)>(oleacc, "LresultFromObject");
+        o.accessibleObjectFromWindow =
+            libraryFunction<decltype(o.accessibleObjectFromWindow)>(oleacc, "AccessibleObjectFromWindow");
+        o.sysAllocStringLen = libraryFunction<decltype(o.sysAllocStringLen)>(oleaut32, "SysAllocStringLen");
+        return o;
+    }();
+    return loaded.complete() ? &loaded : nullptr;
+}
+
+bool markLiveRegion(HWND box) {
+    IAccPropServices* props = nullptr;
+    if (FAILED(ole()->coCreateInstance(clsidAccPropServices, nullptr, CLSCTX_INPROC_SERVER, iidAccPropServices,
+                                       reinterpret_cast<void**>(&props)))) {
+        return false;
+    }
+    VARIANT polite;
+    polite.vt = VT_I4;
+    polite.lVal = livePolite;
+    const bool marked =
+        SUCCEEDED(props->SetHwndProp(box, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, liveSettingProperty, polite));
+    props->Release();
+    return marked;
+}
+
+void clearLiveRegion(HWND box) {
+    IAccPropServices* props = nullptr;
+    if (SUCCEEDED(ole()->coCreateInstance(clsidAccPropServices, nullptr, CLSCTX_INPROC_SERVER, iidAccPropServices,
+                                          reinterpret_cast<void**>(&props)))) {
+        props->ClearHwndProps(box, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &liveSettingProperty, 1);
+        props->Release();
+    }
+}
+
+void announce(HWND box) {
+    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, box, OBJID_CLIENT, CHILDID_SELF);
+    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, box, OBJID_CLIENT, CHILDID_SELF);
+}
+
+}  // namespace tirval::win32
+
+namespace tirval {
+namespace {
+
+using win32::Ole;
+using win32::ole;
+using win32::wide;
+
+// What VariantInit does, without importing oleaut32 at start-up for it.
+void clearVariant(VARIANT* v) { v->vt = VT_EMPTY; }
+
+bool isSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
+
+}  // namespace
+
+// The accessible object of a control that the system's own object describes all but fully: it
+// answers as that object does, except for the name and the description, which come from the
+// window's records while the window lives, and, for a frame, its children, which it lists in the
+// order of the records (the order on screen) where the system's object lists them by stacking.
+// The children are the system's objects of their windows.
+class Form::Accessible final : public IAccessible, public IEnumVARIANT {
+public:
+    Accessible(IAccessible* standard, std::weak_ptr<const Form*> form, HWND hwnd)
+        : standard_(standard), form_(std::move(form)), hwnd_(hwnd) {}
+    Accessible(const Accessible&) = delete;
+    Accessible& operator=(const Accessible&) = delete;
+
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override {
+        if (out == nullptr) return E_POINTER;
+        if (riid == __uuidof(IUnknown) || riid == __uuidof(IDispatch) || riid == __uuidof(IAccessible)) {
+            *out = static_cast<IAccessible*>(this);
+            AddRef();
+            return S_OK;
+        }
+        if (riid == __uuidof(IEnumVARIANT) && children()) {
+            *out = static_cast<IEnumVARIANT*>(this);
+            AddRef();
+            return S_OK;
+        }
+        return standard_->QueryInterface(riid, out);  // the window, and the children of other controls
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&refs_)); }
+    ULONG STDMETHODCALLTYPE Release() override {
+        const LONG n = InterlockedDecrement(&refs_);
+        if (n == 0) delete this;
+        return static_cast<ULONG>(n);
+    }
+
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* n) override { return standard_->GetTypeInfoCount(n); }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT i, LCID lcid, ITypeInfo** info) override {
+        return standard_->GetTypeInfo(i, lcid, info);
+    }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT n, LCID lcid, DISPID* ids) override {
+        return standard_->GetIDsOfNames(riid, names, n, lcid, ids);
+    }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID riid, LCID lcid, WORD flags, DISPPARAMS* params,
+                                     VARIANT* result, EXCEPINFO* error, UINT* argError) override {
+        return standard_->Invoke(id, riid, lcid, flags, params, result, error, argError);
+    }
+
+    HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* out) override {
+        return answer(child, out, [](const Form& f, const Control& c) { return f.accessibleName(c); },
+                      &IAccessible::get_accName);
+    }
+    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* out) override {
+        return answer(child, out, [](const Form&, const Control& c) { return wide(c.record.description); },
+                      &IAccessible::get_accDescription);
+    }
+
+    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** out) override { return standard_->get_accParent(out); }
+    HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* out) override {
+        const std::optional<std::vector<HWND>> list = children();
+        if (!list) return standard_->get_accChildCount(out);
+        if (out == nullptr) return E_POINTER;
+        *out = static_cast<LONG>(list->size());
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** out) override {
+        const std::optional<std::vector<HWND>> list = children();
+        if (!list || child.vt != VT_I4 || child.lVal == CHILDID_SELF) return standard_->get_accChild(child, out);
+        if (out == nullptr) return E_POINTER;
+        *out = nullptr;
+        if (child.lVal < 1 || static_cast<std::size_t>(child.lVal) > list->size()) return E_INVALIDARG;
+        return windowObject((*list)[static_cast<std::size_t>(child.lVal) - 1], out);
+    }
+    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* out) override { return standard_->get_accValue(child, out); }
+    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* out) override { return standard_->get_accRole(child, out); }
+    HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* out) override { return standard_->get_accState(child, out); }
+    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* out) override { return standard_->get_accHelp(child, out); }
+    HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, LONG* topic) override {
+        return standard_->get_accHelpTopic(file, child, topic);
+    }
+    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* out) override {
+        return standard_->get_accKeyboardShortcut(child, out);
+    }
+    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* out) override { return standard_->get_accFocus(out); }
+    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* out) override { return standard_->get_accSelection(out); }
+    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* out) override {
+        return standard_->get_accDefaultAction(child, out);
+    }
+    HRESULT STDMETHODCALLTYPE accSelect(LONG flags, VARIANT child) override { return standard_->accSelect(flags, child); }
+    HRESULT STDMETHODCALLTYPE accLocation(LONG* x, LONG* y, LONG* w, LONG* h, VARIANT child) override {
+        return standard_->accLocation(x, y, w, h, child);
+    }
+    // First and last child from the frame itself, next and previous from a child given by its
+    // number; the rest, and every move of a control that is not a frame, as the system's object.
+    HRESULT STDMETHODCALLTYPE accNavigate(LONG dir, VARIANT start, VARIANT* out) override {
+        const std::optional<std::vector<HWND>> list = children();
+        if (!list || start.vt != VT_I4) return standard_->accNavigate(dir, start, out);
+        const auto n = static_cast<LONG>(list->size());
+        LONG to = 0;  // the child's number, from 1; 0 for none
+        if (start.lVal == CHILDID_SELF && dir == NAVDIR_FIRSTCHILD) {
+            to = n > 0 ? 1 : 0;
+        } else if (start.lVal == CHILDID_SELF && dir == NAVDIR_LASTCHILD) {
+            to = n;
+        } else if (start.lVal >= 1 && start.lVal <= n && dir == NAVDIR_NEXT) {
+            to = start.lVal < n ? start.lVal + 1 : 0;
+        } else if (start.lVal >= 1 && start.lVal <= n && dir == NAVDIR_PREVIOUS) {
+            to = start.lVal - 1;
+        } else {
+            return standard_->accNavigate(dir, start, out);
+        }
+        if (out == nullptr) return E_POINTER;
+        clearVariant(out);
+        if (to == 0) return S_FALSE;
+        IDispatch* object = nullptr;
+        if (const HRESULT hr = windowObject((*list)[static_cast<std::size_t>(to) - 1], &object); FAILED(hr)) return hr;
+        out->vt = VT_DISPATCH;
+        out->pdispVal = object;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE accHitTest(LONG x, LONG y, VARIANT* out) override { return standard_->accHitTest(x, y, out); }
+    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override { return standard_->accDoDefaultAction(child); }
+    HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) override { return standard_->put_accName(child, name); }
+    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override {
+        return standard_->put_accValue(child, value);
+    }
+
+    // The enumeration of a frame's children, which AccessibleChildren() uses: the children's
+    // objects, one after another from a place that Reset, Skip and Next move.
+    HRESULT STDMETHODCALLTYPE Next(ULONG count, VARIANT* out, ULONG* fetched) override {
+        if (out == nullptr || (count > 1 && fetched == nullptr)) return E_POINTER;
+        const std::vector<HWND> list = children().value_or(std::vector<HWND>{});
+        ULONG got = 0;
+        for (; got < count && next_ < list.size(); ++got, ++next_) {
+            IDispatch* object = nullptr;
+            if (FAILED(windowObject(list[next_], &object))) break;
+            clearVariant(&out[got]);
+            out[got].vt = VT_DISPATCH;
+            out[got].pdispVal = object;
+        }
+        if (fetched != nullptr) *fetched = got;
+        return got == count ? S_OK : S_FALSE;
+    }
+    HRESULT STDMETHODCALLTYPE Skip(ULONG count) override {
+        const std::size_t n = children().value_or(std::vector<HWND>{}).size();
+        next_ += count;
+        if (next_ <= n) return S_OK;
+        next_ = n;
+        return S_FALSE;
+    }
+    HRESULT STDMETHODCALLTYPE Reset() override {
+        next_ = 0;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE Clone(IEnumVARIANT** out) override {
+        if (out == nullptr) return E_POINTER;
+        standard_->AddRef();
+        auto* copy = new Accessible(standard_, form_, hwnd_);
+        copy->next_ = next_;
+        *out = copy;
+        return S_OK;
+    }
+
+private:
+    ~Accessible() { standard_->Release(); }
+
+    // A frame's child windows: those of the records in the records' order, then any others in
+    // the system's order; nullopt when the control is no frame or the window is gone.
+    std::optional<std::vector<HWND>> children() const {
+        const auto form = form_.lock();
+        if (!form || *form == nullptr) return std::nullopt;
+        const Form& f = **form;
+        const Control* frame = f.find(hwnd_);
+        if (frame == nullptr || frame->record.kind != ControlKind::Frame) return std::nullopt;
+        std::vector<HWND> list;
+        for (const Control& c : f.controls_) {
+            if (c.hwnd != nullptr && c.record.container == frame->record.name && GetParent(c.hwnd) == hwnd_) {
+                list.push_back(c.hwnd);
+            }
+        }
+        for (HWND w = GetWindow(hwnd_, GW_CHILD); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
+            if (std::find(list.begin(), list.end(), w) == list.end()) list.push_back(w);
+        }
+        return list;
+    }
+
+    // The system's object of a child window, as a client asking the window gets it.
+    static HRESULT windowObject(HWND hwnd, IDispatch** out) {
+        return ole()->accessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_WINDOW), __uuidof(IDispatch),
+                                                 reinterpret_cast<void**>(out));
+    }
+
+    // The window's text for the control itself, or the system object's answer when the window
+    // has none or is gone.
+    template <typename Text>
+    HRESULT answer(VARIANT child, BSTR* out, Text text, HRESULT (STDMETHODCALLTYPE IAccessible::*standard)(VARIANT, BSTR*)) {
+        if (out == nullptr) return E_POINTER;
+        const auto form = form_.lock();
+        if (isSelf(child) && form && *form != nullptr) {
+            if (const Control* c = (*form)->find(hwnd_); c != nullptr) {
+                if (const std::wstring s = text(**form, *c); !s.empty()) {
+                    *out = ole()->sysAllocStringLen(s.data(), static_cast<UINT>(s.size()));
+                    return *out != nullptr ? S_OK : E_OUTOFMEMORY;
+                }
+            }
+        }
+        return (standard_->*standard)(child, out);
+    }
+
+    LONG refs_ = 1;
+    std::size_t next_ = 0;  // the enumeration's place among the children
+    IAccessible* standard_;
+    std::weak_ptr<const Form*> form_;
+    HWND hwnd_;
+};
+
+// The answer to WM_GETOBJECT for a control that has an object of its own: an annotated
+// control or a frame, asked for its client object; nullopt for the system's answer.
+std::optional<LRESULT> Form::answerGetObject(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+    if (static_cast<LONG>(lParam) != OBJID_CLIENT) return std::nullopt;
+    const Control* c = find(hwnd);
+    if (c == nullptr || (!annotated(*c) && c->record.kind != ControlKind::Frame)) return std::nullopt;
+    if (!startCom()) return std::nullopt;
+    IAccessible* standard = nullptr;
+    if (FAILED(ole()->createStdAccessibleObject(hwnd, OBJID_CLIENT, __uuidof(IAccessible),
+                                                reinterpret_cast<void**>(&standard)))) {
+        return std::nullopt;
+    }
+    auto* object = new Accessible(standard, alive_, hwnd);
+    const LRESULT result =
+        ole()->lresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(object));
+    object->Release();
+    return result;
+}
+
+// Whether the control answers screen readers with a name or a description of the window's own.
+bool Form::annotated(const Control& c) const {
+    if (!c.record.description.empty() || !c.record.accessibleName.empty()) return true;
+    if (c.record.kind != ControlKind::TextBox) return false;
+    return std::any_of(controls_.begin(), controls_.end(),
+                       [&c](const Control& label) { return label.record.captionOf == c.record.name; });
+}
+
+// A text box is named by the caption shown beside it, a frame without a caption by its record;
+// empty when the window has no name of its own for the control.
+std::wstring Form::accessibleName(const Control& c) const {
+    if (c.record.kind == ControlKind::TextBox) {
+        for (const Control& label : controls_) {
+            if (label.record.captionOf != c.record.name || label.hwnd == nullptr) continue;
+            if ((GetWindowLongPtrW(label.hwnd, GWL_STYLE) & WS_VISIBLE) != 0) return wide(label.record.caption);
+        }
+        return {};
+    }
+    if (c.record.caption.empty()) return wide(c.record.accessibleName);
+    return {};
+}
+
+// Starts COM on the window's thread the first time it is needed, for the accessible objects that
+// the controls hand to screen readers and for marking live regions; false without its libraries.
+// A thread whose COM was started otherwise keeps it as it is.
+bool Form::startCom() {
+    const Ole* o = ole();
+    if (o != nullptr && !std::exchange(comTried_, true)) {
+        com_ = SUCCEEDED(o->coInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    }
+    return o != nullptr;
+}
+
+// Tells screen readers that the program wrote the box: its value changed, and as a live region
+// (marked so the first time) it is read out without the focus moving to it.
+void Form::announce(Control& c) {
+    if (!c.live && startCom()) c.live = win32::markLiveRegion(c.hwnd);
+    win32::announce(c.hwnd);
+}
+
+}  // namespace tirval

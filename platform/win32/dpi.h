@@ -1,0 +1,32 @@
+#pragma once
+
+#include <windows.h>
+
+#include "platform/form_layout.h"
+
+namespace tirval::win32 {
+
+// A function of a loaded library, looked up by name at run time; null when the library (null
+// module) or the function is missing.
+template <typename Fn>
+Fn libraryFunction(HMODULE library, const char* name) {
+    const FARPROC p = library != nullptr ? GetProcAddress(library, name) : nullptr;
+    return reinterpret_cast<Fn>(reinterpret_cast<void (*)()>(p));
+}
+
+// The DPI of the window's monitor, or the system's for a null window or where Windows has no
+// per-monitor DPI.
+UINT dpiOfWindow(HWND hwnd);
+
+// The size of a window of the given style whose client area is clientWidth × clientHeight
+// pixels, with the frame for the given DPI.
+RECT windowRectFor(int clientWidth, int clientHeight, DWORD style, UINT dpi);
+
+// Twips in pixels at the given DPI.
+int pixels(int twips, UINT dpi);
+
+// A control's place in its container at the given DPI; the edges are scaled, so controls that
+// touch keep touching.
+RECT placeOf(const ControlRecord& r, UINT dpi);
+
+}  // namespace tirval::win32
