@@ -10,6 +10,7 @@
 #include "platform/win32/dpi.h"
 #include "platform/win32/form.h"
 #include "platform/win32/utf16.h"
+#include "platform/win32/window_state.h"
 
 namespace tirval::win32 {
 namespace {
@@ -321,20 +322,14 @@ std::optional<LRESULT> Form::answerGetObject(HWND hwnd, WPARAM wParam, LPARAM lP
 // Whether the control answers screen readers with a name or a description of the window's own.
 bool Form::annotated(const Control& c) const {
     if (!c.record.description.empty() || !c.record.accessibleName.empty()) return true;
-    if (c.record.kind != ControlKind::TextBox) return false;
-    return std::any_of(controls_.begin(), controls_.end(),
-                       [&c](const Control& label) { return label.record.captionOf == c.record.name; });
+    return model_.isNamed(static_cast<std::size_t>(&c - controls_.data()));
 }
 
 // A text box is named by the caption shown beside it, a frame without a caption by its record;
 // empty when the window has no name of its own for the control.
 std::wstring Form::accessibleName(const Control& c) const {
     if (c.record.kind == ControlKind::TextBox) {
-        for (const Control& label : controls_) {
-            if (label.record.captionOf != c.record.name || label.hwnd == nullptr) continue;
-            if ((GetWindowLongPtrW(label.hwnd, GWL_STYLE) & WS_VISIBLE) != 0) return wide(label.record.caption);
-        }
-        return {};
+        return wide(model_.boxName(static_cast<std::size_t>(&c - controls_.data()), win32::WindowState(windows_)));
     }
     if (c.record.caption.empty()) return wide(c.record.accessibleName);
     return {};

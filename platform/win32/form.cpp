@@ -9,7 +9,9 @@
 #include "platform/win32/accessibility.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/length_limit.h"
+#include "platform/win32/option_keys.h"
 #include "platform/win32/utf16.h"
+#include "platform/win32/window_state.h"
 
 namespace tirval {
 namespace {
@@ -42,7 +44,11 @@ constexpr DWORD windowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 }  // namespace
 
 Form::Form(const FormRecord& form, std::span<const ControlRecord> controls)
-    : title_(wide(form.title)), clientWidth_(form.clientWidth), clientHeight_(form.clientHeight) {
+    : title_(wide(form.title)),
+      clientWidth_(form.clientWidth),
+      clientHeight_(form.clientHeight),
+      model_(controls),
+      windows_(controls.size(), nullptr) {
     static const bool registered = [] {
         INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_STANDARD_CLASSES};
         InitCommonControlsEx(&icc);
@@ -58,10 +64,7 @@ Form::Form(const FormRecord& form, std::span<const ControlRecord> controls)
     }();
     (void)registered;
     controls_.reserve(controls.size());
-    for (const ControlRecord& r : controls) {
-        byName_.emplace(std::string(r.name), controls_.size());
-        controls_.push_back(Control{r, nullptr, {}, {}, false, false});
-    }
+    for (const ControlRecord& r : controls) controls_.push_back(Control{r, nullptr, {}, {}, false, false});
 
     // Sized at the system DPI first; once the window exists it takes its monitor's.
     dpi_ = dpiOfWindow(nullptr);
@@ -72,26 +75,17 @@ Form::Form(const FormRecord& form, std::span<const ControlRecord> controls)
     if (window_ == nullptr) return;
     SetWindowTextW(window_, title_.c_str());
 
-    // Containers first, so that every control finds its parent; within a container in stack
-    // order, each below the one before, so that the smaller stack number lies above.
-    std::vector<std::size_t> order(controls_.size());
-    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::stable_sort(order.begin(), order.end(), [this](std::size_t a, std::size_t b) {
-        const ControlRecord& ra = controls_[a].record;
-        const ControlRecord& rb = controls_[b].record;
-        if (ra.container.empty() != rb.container.empty()) return ra.container.empty();
-        return ra.stack < rb.stack;
-    });
     // Each control is made at its place, in its font, for the window's DPI, and a new child
-    // window goes below its siblings: under Wine every later move or restack is another call to
-    // the server, per control.
+    // window goes below its siblings, so that the model's order leaves the smaller stack number
+    // above: under Wine every later move or restack is another call to the server, per control.
     dpi_ = dpiOfWindow(window_);
     std::map<std::string_view, bool> grouped;  // per container, whether its option group has begun
-    for (const std::size_t i : order) {
+    for (const std::size_t i : model_.buildOrder()) {
         Control& c = controls_[i];
         // The first option button of a frame begins its exclusive group.
         const bool groupStart = isRadio(c.record) && !std::exchange(grouped[c.record.container], true);
         create(c, firstControlId + static_cast<int>(i), groupStart);
+        windows_[i] = c.hwnd;
         if (c.hwnd == nullptr) continue;
         // Option buttons are watched for changes of their selection; controls with a name or a
         // description of their own answer screen readers themselves.
@@ -101,22 +95,8 @@ Form::Form(const FormRecord& form, std::span<const ControlRecord> controls)
         }
     }
 
-    // Tab order: ascending tab index over the controls that take focus.
-    std::vector<std::size_t> tabbed;
-    for (std::size_t i = 0; i < controls_.size(); ++i) {
-        const ControlKind k = controls_[i].record.kind;
-        if (k != ControlKind::Label && k != ControlKind::Frame) tabbed.push_back(i);
-    }
-    std::stable_sort(tabbed.begin(), tabbed.end(), [this](std::size_t a, std::size_t b) {
-        return controls_[a].record.tabIndex < controls_[b].record.tabIndex;
-    });
-    for (const std::size_t i : tabbed) tabOrder_.push_back({controls_[i].hwnd, controls_[i].record.kind});
-
-    for (const win32::TabStop& stop : tabOrder_) {
-        if (win32::takesTab(stop)) {
-            lastFocus_ = stop.hwnd;
-            break;
-        }
+    if (const std::optional<std::size_t> first = model_.firstFocus(win32::WindowState(windows_))) {
+        lastFocus_ = windows_[*first];
     }
 }
 
@@ -242,8 +222,13 @@ HWND Form::control(std::string_view name) const {
 }
 
 const Form::Control* Form::find(std::string_view name) const {
-    const auto it = byName_.find(name);
-    return it == byName_.end() ? nullptr : &controls_[it->second];
+    const std::optional<std::size_t> i = model_.indexOf(name);
+    return i ? &controls_[*i] : nullptr;
+}
+
+Status Form::find(std::string_view name, ControlOperation operation, std::size_t& control) const {
+    if (const Status st = model_.find(name, operation, control); st < 0) return st;
+    return controls_[control].hwnd == nullptr ? statusNoSuchControl : statusOk;
 }
 
 std::optional<std::size_t> Form::indexOf(HWND hwnd) const {
@@ -260,24 +245,6 @@ std::optional<std::size_t> Form::indexOf(HWND hwnd) const {
 const Form::Control* Form::find(HWND hwnd) const {
     const std::optional<std::size_t> i = indexOf(hwnd);
     return i ? &controls_[*i] : nullptr;
-}
-
-// An arrow key moves the focus among the option buttons of the focused one's frame, as
-// win32::moveAmongOptions does; false when the focus is on no option button.
-bool Form::moveInGroup(HWND from, ArrowKey key) {
-    const Control* current = find(from);
-    if (current == nullptr || !isRadio(current->record)) return false;
-    std::vector<HWND> group;
-    std::vector<const ControlRecord*> records;
-    std::size_t at = 0;
-    for (const Control& c : controls_) {
-        if (!isRadio(c.record) || c.record.container != current->record.container) continue;
-        if (&c == current) at = group.size();
-        group.push_back(c.hwnd);
-        records.push_back(&c.record);
-    }
-    win32::moveAmongOptions(group, records, at, key);
-    return true;
 }
 
 // Runs the handler of an option button whose selection is new: whatever checked it, a click, a
@@ -297,11 +264,13 @@ bool Form::preTranslate(MSG& msg) {
     if (window_ == nullptr || (msg.hwnd != window_ && !IsChild(window_, msg.hwnd))) return false;
     if (msg.message == WM_KEYDOWN && (GetKeyState(VK_CONTROL) & 0x8000) == 0 &&
         (GetKeyState(VK_MENU) & 0x8000) == 0) {
+        const std::optional<std::size_t> focus = indexOf(GetFocus());
         if (msg.wParam == VK_TAB) {
-            win32::moveTab(tabOrder_, GetFocus(), (GetKeyState(VK_SHIFT) & 0x8000) != 0);
+            win32::moveTab(model_, windows_, focus, (GetKeyState(VK_SHIFT) & 0x8000) != 0);
             return true;
         }
-        if (const std::optional<ArrowKey> arrow = win32::arrowOf(msg.wParam); arrow && moveInGroup(GetFocus(), *arrow)) {
+        if (const std::optional<ArrowKey> arrow = win32::arrowOf(msg.wParam);
+            arrow && focus && win32::moveAmongOptions(model_, windows_, *focus, *arrow)) {
             return true;
         }
     }
@@ -335,17 +304,13 @@ void Form::pump() {
 }
 
 void Form::onClick(std::string_view name, std::function<void()> handler) {
-    const auto it = byName_.find(name);
-    if (it == byName_.end()) return;
-    Control& c = controls_[it->second];
-    if (c.record.kind == ControlKind::PushButton) c.onClick = std::move(handler);
+    const std::optional<std::size_t> i = model_.indexOf(name);
+    if (i && controls_[*i].record.kind == ControlKind::PushButton) controls_[*i].onClick = std::move(handler);
 }
 
 void Form::onSelected(std::string_view name, std::function<void()> handler) {
-    const auto it = byName_.find(name);
-    if (it == byName_.end()) return;
-    Control& c = controls_[it->second];
-    if (c.record.kind == ControlKind::OptionButton) c.onSelected = std::move(handler);
+    std::size_t i = 0;
+    if (model_.find(name, ControlOperation::OptionValue, i) == statusOk) controls_[i].onSelected = std::move(handler);
 }
 
 void Form::showMessage(std::string_view text) {
@@ -362,47 +327,46 @@ void Form::textTooLong(std::string_view name) {
 }
 
 void Form::focusBox(std::string_view name) {
-    const Control* c = find(name);
-    if (c == nullptr || c->record.kind != ControlKind::TextBox || !IsWindowVisible(c->hwnd)) return;
-    SetFocus(c->hwnd);
-    SendMessageW(c->hwnd, EM_SETSEL, 0, -1);
+    std::size_t i = 0;
+    if (find(name, ControlOperation::Text, i) < 0 || !IsWindowVisible(controls_[i].hwnd)) return;
+    SetFocus(controls_[i].hwnd);
+    SendMessageW(controls_[i].hwnd, EM_SETSEL, 0, -1);
+}
+
+void Form::announce(std::string_view name) {
+    std::size_t i = 0;
+    if (find(name, ControlOperation::Text, i) < 0 || !IsWindowVisible(controls_[i].hwnd)) return;
+    announce(controls_[i]);
 }
 
 Status Form::optionValue(std::string_view name, std::int16_t& value) {
-    const Control* c = find(name);
-    if (c == nullptr) return statusNoSuchControl;
-    if (c->record.kind != ControlKind::OptionButton) return statusWrongKind;
-    value = checked(c->hwnd) ? optionSelected : 0;
+    std::size_t i = 0;
+    if (const Status st = find(name, ControlOperation::OptionValue, i); st < 0) return st;
+    value = checked(controls_[i].hwnd) ? optionSelected : 0;
     return statusOk;
 }
 
 Status Form::text(std::string_view name, std::string& out) {
-    const Control* c = find(name);
-    if (c == nullptr) return statusNoSuchControl;
-    if (c->record.kind != ControlKind::TextBox) return statusWrongKind;
-    std::wstring w(static_cast<std::size_t>(GetWindowTextLengthW(c->hwnd)) + 1, L'\0');
-    w.resize(static_cast<std::size_t>(GetWindowTextW(c->hwnd, w.data(), static_cast<int>(w.size()))));
+    std::size_t i = 0;
+    if (const Status st = find(name, ControlOperation::Text, i); st < 0) return st;
+    HWND box = controls_[i].hwnd;
+    std::wstring w(static_cast<std::size_t>(GetWindowTextLengthW(box)) + 1, L'\0');
+    w.resize(static_cast<std::size_t>(GetWindowTextW(box, w.data(), static_cast<int>(w.size()))));
     out = utf8(w);
     return statusOk;
 }
 
 Status Form::putText(std::string_view name, std::string_view text) {
-    const auto it = byName_.find(name);
-    if (it == byName_.end()) return statusNoSuchControl;
-    Control& c = controls_[it->second];
-    if (c.record.kind != ControlKind::TextBox) return statusWrongKind;
-    SetWindowTextW(c.hwnd, wide(text).c_str());
-    announce(c);
+    std::size_t i = 0;
+    if (const Status st = find(name, ControlOperation::PutText, i); st < 0) return st;
+    SetWindowTextW(controls_[i].hwnd, wide(text).c_str());
     return statusOk;
 }
 
 Status Form::putVisible(std::string_view name, bool visible) {
-    const Control* c = find(name);
-    if (c == nullptr) return statusNoSuchControl;
-    if (c->record.kind != ControlKind::Label && c->record.kind != ControlKind::TextBox) {
-        return statusWrongKind;
-    }
-    ShowWindow(c->hwnd, visible ? SW_SHOWNA : SW_HIDE);
+    std::size_t i = 0;
+    if (const Status st = find(name, ControlOperation::PutVisible, i); st < 0) return st;
+    ShowWindow(controls_[i].hwnd, visible ? SW_SHOWNA : SW_HIDE);
     return statusOk;
 }
 

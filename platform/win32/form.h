@@ -12,18 +12,17 @@
 #include <vector>
 
 #include "platform/form_layout.h"
+#include "platform/form_model.h"
 #include "platform/form_window.h"
-#include "platform/option_grid.h"
-#include "platform/win32/option_keys.h"
 
 namespace tirval {
 
 // A top-level Win32 window built from control records, whose controls the handlers reach by
-// name. Builds, stacks and orders the controls, scales them with the window's DPI and delivers
-// clicks and selections to the handlers bound to them. Tab follows the tab indexes and the arrows
-// the buttons' places on screen, not the stacking, so the window moves the focus itself before
-// the dialog manager sees the keys. Screen readers get the boxes' names from their shown
-// captions, the descriptions and names of the records, and an event when the program writes a box.
+// name. Makes the controls in the model's order, each below those before it, scales them with
+// the window's DPI and delivers clicks and selections to the handlers bound to them. Tab and the
+// arrows go where the model says, not along the stacking, so the window moves the focus itself
+// before the dialog manager sees the keys. Screen readers get the boxes' names from their shown
+// captions, the descriptions and names of the records, and an event when a box is announced.
 class Form : public FormWindow {
 public:
     Form(const FormRecord& form, std::span<const ControlRecord> controls);
@@ -57,6 +56,7 @@ public:
     void showMessage(std::string_view text) override;
     void focusBox(std::string_view name) override;
     void onTextTooLong(std::function<void(std::string_view box)> handler) override;
+    void announce(std::string_view box) override;
 
     Status optionValue(std::string_view name, std::int16_t& value) override;
     Status text(std::string_view name, std::string& out) override;
@@ -88,7 +88,7 @@ private:
     [[nodiscard]] std::optional<std::size_t> indexOf(HWND hwnd) const;
     [[nodiscard]] const Control* find(HWND hwnd) const;
     [[nodiscard]] const Control* find(std::string_view name) const;
-    bool moveInGroup(HWND from, ArrowKey key);
+    [[nodiscard]] Status find(std::string_view name, ControlOperation operation, std::size_t& control) const;
     void noticeSelection(std::size_t index);
     void textTooLong(std::string_view name);
 
@@ -104,11 +104,11 @@ private:
     std::wstring title_;
     int clientWidth_ = 0;  // twips
     int clientHeight_ = 0;
+    FormModel model_;
     std::vector<Control> controls_;  // in record order; a control's id is 100 + its place here
-    std::map<std::string, std::size_t, std::less<>> byName_;
-    std::vector<win32::TabStop> tabOrder_;  // the controls that may take focus, by tab index
-    std::map<long, HFONT> fonts_;           // by size in hundredths of a point, negative when bold
-    HWND lastFocus_ = nullptr;              // given back when the window is activated again
+    std::vector<HWND> windows_;      // the controls' windows, in record order, for the model's rules
+    std::map<long, HFONT> fonts_;    // by size in hundredths of a point, negative when bold
+    HWND lastFocus_ = nullptr;       // given back when the window is activated again
     bool quitOnClose_ = false;
     bool com_ = false;  // COM started here, for the accessible objects handed to screen readers
     bool comTried_ = false;  // whether startCom has run
