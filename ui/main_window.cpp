@@ -37,10 +37,8 @@ void bindMainWindow(FormWindow& window) {
             window.announce("T4");
         }
     });
-    window.onTextTooLong([&window](std::string_view box) {
-        window.showMessage(textTooLongMessage());
-        window.focusBox(box);
-    });
+    // The box was left as it was, its cursor and selection too, and keeps the focus it had.
+    window.onTextTooLong([&window](std::string_view) { window.showMessage(textTooLongMessage()); });
 }
 
 }  // namespace tirval

@@ -13,8 +13,10 @@
 #include <QPointer>
 #include <QTimer>
 #include <memory>
+#include <string_view>
 
 #include "platform/form_window.h"
+#include "platform/pasted_text.h"
 
 namespace tirval::qt {
 namespace {
@@ -35,24 +37,18 @@ public:
         if (watched != box_ || box_->isReadOnly()) return false;
         switch (event->type()) {
             case QEvent::KeyPress:
-                if (static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) {
-                    return !fits(clipboardText(QClipboard::Clipboard), true);
-                }
-                return false;
-            case QEvent::MouseButtonRelease:
-                // The box inserts the selection at the cursor, leaving what is selected.
-                if (static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton &&
-                    QApplication::clipboard()->supportsSelection()) {
-                    return !fits(clipboardText(QClipboard::Selection), false);
-                }
-                return false;
-            case QEvent::Drop: {
-                auto* drop = static_cast<QDropEvent*>(event);
-                if (drop->source() == box_ || !drop->mimeData()->hasText()) return false;  // a move within the box
-                if (fits(drop->mimeData()->text(), false)) return false;
-                drop->ignore();
+                if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste)) return false;
+                paste(clipboardText(QClipboard::Clipboard), true);
                 return true;
-            }
+            case QEvent::MouseButtonRelease:
+                // The press has put the cursor where the button was; the selection goes there.
+                if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton ||
+                    !QApplication::clipboard()->supportsSelection()) {
+                    return false;
+                }
+                paste(clipboardText(QClipboard::Selection), false);
+                return true;
+            case QEvent::Drop: return drop(static_cast<QDropEvent*>(event));
             case QEvent::InputMethod:
                 return !fits(static_cast<QInputMethodEvent*>(event)->commitString(), true);
             case QEvent::ContextMenu: showMenu(static_cast<QContextMenuEvent*>(event)->globalPos()); return true;
@@ -62,6 +58,42 @@ public:
 
 private:
     static QString clipboardText(QClipboard::Mode mode) { return QApplication::clipboard()->text(mode); }
+
+    static QString withoutOuterBreaks(const QString& text) {
+        const std::u16string_view all(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
+        const std::u16string_view kept = withoutOuterLineBreaks(all);
+        return text.mid(static_cast<qsizetype>(kept.data() - all.data()), static_cast<qsizetype>(kept.size()));
+    }
+
+    // Puts a text brought from elsewhere into the box, in place of its selection or at the
+    // cursor, without its outer line breaks, if it fits; if not, the box is left as it was.
+    void paste(const QString& brought, bool replacesSelection) {
+        const QString text = withoutOuterBreaks(brought);
+        if (!fits(text, replacesSelection)) return;
+        if (!replacesSelection) box_->deselect();
+        if (!text.isEmpty() || box_->hasSelectedText()) box_->insert(text);
+    }
+
+    // A drag moved within the box changes nothing of its length and is left to the box; a copy
+    // within it, or a drop from elsewhere, adds its text, which must fit.
+    bool drop(QDropEvent* event) {
+        if (!event->mimeData()->hasText()) return false;
+        if (event->source() == box_) {
+            if (event->dropAction() == Qt::MoveAction || fits(event->mimeData()->text(), false)) return false;
+            event->ignore();
+            return true;
+        }
+        const QString text = withoutOuterBreaks(event->mimeData()->text());
+        if (!fits(text, false)) {
+            event->ignore();
+            return true;
+        }
+        box_->setCursorPosition(box_->cursorPositionAt(event->position().toPoint()));
+        box_->insert(text);
+        box_->setFocus(Qt::MouseFocusReason);
+        event->acceptProposedAction();
+        return true;
+    }
 
     // Whether the box may take the text, in place of its selection or beside it; if not, the
     // user is told.
@@ -80,9 +112,7 @@ private:
         for (QAction* action : menu->actions()) {
             if (action->objectName() != QStringLiteral("edit-paste") && !action->text().endsWith(pasteKey)) continue;
             QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
-            connect(action, &QAction::triggered, this, [this] {
-                if (fits(clipboardText(QClipboard::Clipboard), true)) box_->paste();
-            });
+            connect(action, &QAction::triggered, this, [this] { paste(clipboardText(QClipboard::Clipboard), true); });
         }
         menu->exec(at);
     }

@@ -1,0 +1,116 @@
+#include <QClipboard>
+#include <QDrag>
+#include <QMimeData>
+
+#include "window_fixture.h"
+
+namespace tirval::testing {
+namespace {
+
+using LengthLimit = WindowTest;
+
+constexpr const char* tooLong =
+    "Текст не вставлен: в поле помещается не больше 32 767 знаков. Поле осталось как было.";
+
+// The message has closed; a window manager gives the activation back to the window, and Qt the
+// focus to the control that had it.
+QString messageAndBack(QWidget* top, const std::function<void()>& action) {
+    const QString message = messageAfter(action);
+    if (!top->isActiveWindow()) QApplication::setActiveWindow(top);
+    return message;
+}
+
+// Puts the cursor of the focused box at `at` and selects `length` characters after it, with keys.
+void placeCursor(QLineEdit* b, int at, int length) {
+    QTest::keyClick(b, Qt::Key_Home);
+    for (int i = 0; i < at; ++i) QTest::keyClick(b, Qt::Key_Right);
+    for (int i = 0; i < length; ++i) QTest::keyClick(b, Qt::Key_Right, Qt::ShiftModifier);
+}
+
+// After a refused paste the box has its text, its cursor and its selection as before, so the next
+// key goes where the person left off instead of wiping the box.
+TEST_F(LengthLimit, ARefusedPasteLeavesTheCursorAndTheSelection) {
+    type("T1", "12345,678");
+    placeCursor(box("T1"), 3, 0);
+    QApplication::clipboard()->setText(QString(40'000, QLatin1Char('9')));
+    EXPECT_EQ(messageAndBack(top(), [&] { QTest::keyClick(box("T1"), Qt::Key_V, Qt::ControlModifier); }), tooLong);
+    EXPECT_EQ(textOf("T1"), "12345,678");
+    EXPECT_EQ(box("T1")->cursorPosition(), 3);
+    EXPECT_FALSE(box("T1")->hasSelectedText());
+    EXPECT_EQ(QApplication::focusWidget(), w("T1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_4);
+    EXPECT_EQ(textOf("T1"), "123445,678");
+
+    placeCursor(box("T1"), 4, 2);
+    ASSERT_EQ(box("T1")->selectedText(), "45");
+    EXPECT_EQ(messageAndBack(top(), [&] { QTest::keyClick(box("T1"), Qt::Key_V, Qt::ControlModifier); }), tooLong);
+    EXPECT_EQ(box("T1")->selectedText(), "45");
+    EXPECT_EQ(box("T1")->selectionStart(), 4);
+    QApplication::clipboard()->clear();
+}
+
+TEST_F(LengthLimit, AKeyRefusedByAFullBoxLeavesTheCursor) {
+    type("T2", "");
+    QApplication::clipboard()->setText(QString(32'767, QLatin1Char('0')));
+    QTest::keyClick(box("T2"), Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(textOf("T2").size(), 32'767);
+    placeCursor(box("T2"), 5, 0);
+    EXPECT_EQ(messageAndBack(top(), [&] { QTest::keyClick(box("T2"), Qt::Key_1); }), tooLong);
+    EXPECT_EQ(box("T2")->cursorPosition(), 5);
+    EXPECT_FALSE(box("T2")->hasSelectedText());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
+    EXPECT_EQ(textOf("T2").size(), 32'766);
+    QApplication::clipboard()->clear();
+}
+
+struct BreakCase {
+    const char* name;
+    const char* pasted;
+    const char* kept;
+};
+
+void PrintTo(const BreakCase& c, std::ostream* os) { *os << c.name; }
+
+class OuterLineBreaks : public WindowTest, public ::testing::WithParamInterface<BreakCase> {};
+
+// A cell copied from a spreadsheet pastes as its number, whichever side its line break is on, by
+// Ctrl+V and by a drop; a line break inside the text is the box's to keep.
+TEST_P(OuterLineBreaks, AreDroppedFromAPaste) {
+    const BreakCase& c = GetParam();
+    const QString pasted = QString::fromUtf8(c.pasted);
+    type("T2", "");
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(box("T2"), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(textOf("T2"), QString::fromUtf8(c.kept)) << "Ctrl+V";
+
+    type("T2", "");
+    QMimeData data;
+    data.setText(pasted);
+    const QPoint at = box("T2")->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box("T2"), &enter);
+    QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box("T2"), &dropped);
+    EXPECT_EQ(textOf("T2"), QString::fromUtf8(c.kept)) << "a drop";
+    QApplication::clipboard()->clear();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LengthLimit, OuterLineBreaks,
+    ::testing::Values(BreakCase{"BreakBefore", "\r\n12,5", "12,5"}, BreakCase{"BreakAfter", "12,5\r\n", "12,5"},
+                      BreakCase{"BreaksOnBothSides", "\n\n7\r", "7"}, BreakCase{"OnlyBreaks", "\r\n\r\n", ""},
+                      BreakCase{"BreakInside", "1\n000", "1\n000"}, BreakCase{"SpacesStay", " 5 ", " 5 "}),
+    [](const ::testing::TestParamInfo<BreakCase>& info) { return std::string(info.param.name); });
+
+// What goes in is measured, not what was copied: a full box's worth of digits with the cell's
+// line break after them fits.
+TEST_F(LengthLimit, APasteIsMeasuredWithoutItsOuterLineBreaks) {
+    type("T1", "");
+    QApplication::clipboard()->setText(QString(32'767, QLatin1Char('7')) + QStringLiteral("\r\n"));
+    EXPECT_EQ(messageAndBack(top(), [&] { QTest::keyClick(box("T1"), Qt::Key_V, Qt::ControlModifier); }), "");
+    EXPECT_EQ(textOf("T1"), QString(32'767, QLatin1Char('7')));
+    QApplication::clipboard()->clear();
+}
+
+}  // namespace
+}  // namespace tirval::testing
