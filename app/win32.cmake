@@ -1,26 +1,6 @@
 # The Windows program: one static tirval.exe with its icon, version block and manifest; beside it
 # the installer (target installer) and the portable zip (target portable_zip).
 
-# The icon is drawn by tools/make_icon, a program of the build machine. TIRVAL_ICO names one drawn
-# already; without it, make_icon is built in a host tree of its own at configure time.
-set(TIRVAL_ICO "" CACHE FILEPATH "The application icon (.ico) drawn by make_icon on the build machine")
-if(NOT TIRVAL_ICO)
-    set(host ${CMAKE_BINARY_DIR}/host-tools)
-    set(TIRVAL_ICO ${host}/tirval.ico)
-    if(NOT EXISTS ${TIRVAL_ICO})
-        message(STATUS "Drawing the icon with a host build of make_icon")
-        execute_process(
-            COMMAND ${CMAKE_COMMAND} -E env --unset=CMAKE_TOOLCHAIN_FILE
-                    ${CMAKE_COMMAND} -S ${PROJECT_SOURCE_DIR} -B ${host} -G Ninja
-                    -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTIRVAL_BENCH=OFF
-            COMMAND_ERROR_IS_FATAL ANY OUTPUT_QUIET)
-        execute_process(COMMAND ${CMAKE_COMMAND} --build ${host} --target make_icon
-                        COMMAND_ERROR_IS_FATAL ANY OUTPUT_QUIET)
-        execute_process(COMMAND ${host}/tools/make_icon ${TIRVAL_ICO} ${host}/icon16.png ${host}/icon32.png
-                        COMMAND_ERROR_IS_FATAL ANY)
-    endif()
-endif()
-
 enable_language(RC)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/tirval.rc.in ${CMAKE_CURRENT_BINARY_DIR}/tirval.rc @ONLY)
 # The manifest: common controls 6, per-monitor DPI awareness, no elevation.
