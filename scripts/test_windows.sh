@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 build=build-windows
 
 cmake --preset windows >/dev/null
-cmake --build --preset windows --target all installer portable_zip
+cmake --build --preset windows
+cpack --preset windows
 
 source scripts/virtual_display.sh
 source scripts/wine_prefix.sh
