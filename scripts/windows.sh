@@ -4,7 +4,7 @@
 # Installs what it needs from Debian's packages first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh windows
 cmake --preset windows
 cmake --build --preset windows --target tirval
 cpack --preset windows
