@@ -1,25 +1,5 @@
-# The Windows program: one static tirval.exe with its icon, version block and manifest; beside it
-# the installer (target installer) and the portable zip (target portable_zip).
-
-# The icon is drawn by tools/make_icon, a program of the build machine. TIRVAL_ICO names one drawn
-# already; without it, make_icon is built in a host tree of its own at configure time.
-set(TIRVAL_ICO "" CACHE FILEPATH "The application icon (.ico) drawn by make_icon on the build machine")
-if(NOT TIRVAL_ICO)
-    set(host ${CMAKE_BINARY_DIR}/host-tools)
-    set(TIRVAL_ICO ${host}/tirval.ico)
-    if(NOT EXISTS ${TIRVAL_ICO})
-        message(STATUS "Drawing the icon with a host build of make_icon")
-        execute_process(
-            COMMAND ${CMAKE_COMMAND} -E env --unset=CMAKE_TOOLCHAIN_FILE
-                    ${CMAKE_COMMAND} -S ${PROJECT_SOURCE_DIR} -B ${host} -G Ninja
-                    -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTIRVAL_BENCH=OFF
-            COMMAND_ERROR_IS_FATAL ANY OUTPUT_QUIET)
-        execute_process(COMMAND ${CMAKE_COMMAND} --build ${host} --target make_icon
-                        COMMAND_ERROR_IS_FATAL ANY OUTPUT_QUIET)
-        execute_process(COMMAND ${host}/tools/make_icon ${TIRVAL_ICO} ${host}/icon16.png ${host}/icon32.png
-                        COMMAND_ERROR_IS_FATAL ANY)
-    endif()
-endif()
+# The Windows program: one static tirval.exe with its icon, version block and manifest. The
+# installer and the zip are made from its install rule by CPack (cpack --preset windows).
 
 enable_language(RC)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/tirval.rc.in ${CMAKE_CURRENT_BINARY_DIR}/tirval.rc @ONLY)
@@ -36,26 +16,3 @@ add_executable(tirval WIN32 main_win32.cpp ${CMAKE_CURRENT_BINARY_DIR}/tirval.rc
 target_link_libraries(tirval PRIVATE tirval_ui tirval_front_end tirval_manifest)
 target_link_options(tirval PRIVATE -municode -s)
 install(TARGETS tirval RUNTIME DESTINATION .)
-
-# The installer, made by NSIS, and the zip that holds the program alone.
-find_program(MAKENSIS makensis)
-find_program(ZIP zip)
-set(TIRVAL_SETUP ${CMAKE_BINARY_DIR}/tirval-${PROJECT_VERSION}-setup.exe)
-set(TIRVAL_ZIP ${CMAKE_BINARY_DIR}/tirval-${PROJECT_VERSION}-win64.zip)
-if(MAKENSIS)
-    add_custom_command(OUTPUT ${TIRVAL_SETUP}
-        COMMAND ${MAKENSIS} -V2 -INPUTCHARSET UTF8 -DVERSION=${PROJECT_VERSION}
-                -DEXE=$<TARGET_FILE:tirval> -DICON=${TIRVAL_ICO} -DOUTFILE=${TIRVAL_SETUP}
-                ${PROJECT_SOURCE_DIR}/packaging/installer.nsi
-        DEPENDS tirval ${PROJECT_SOURCE_DIR}/packaging/installer.nsi ${TIRVAL_ICO}
-        COMMENT "Making the installer")
-    add_custom_target(installer DEPENDS ${TIRVAL_SETUP})
-endif()
-if(ZIP)
-    add_custom_command(OUTPUT ${TIRVAL_ZIP}
-        COMMAND ${CMAKE_COMMAND} -E rm -f ${TIRVAL_ZIP}
-        COMMAND ${ZIP} -j -q -X ${TIRVAL_ZIP} $<TARGET_FILE:tirval>
-        DEPENDS tirval
-        COMMENT "Making the zip")
-    add_custom_target(portable_zip DEPENDS ${TIRVAL_ZIP})
-endif()

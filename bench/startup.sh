@@ -16,13 +16,18 @@ source scripts/virtual_display.sh
 source scripts/wine_prefix.sh
 start_virtual_display -br
 xvfb=$XVFB_PID
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-chmod 700 "$XDG_RUNTIME_DIR"
+runtime_dir=""
 cleanup() {
     stop_wine_prefix
     kill "$xvfb" 2>/dev/null || true
+    [ -z "$runtime_dir" ] || rm -rf "$runtime_dir"
 }
 trap cleanup EXIT
+# Qt wants a private runtime folder: the caller's, or one made for this run.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    runtime_dir=$(mktemp -d)
+    export XDG_RUNTIME_DIR=$runtime_dir
+fi
 
 if [ "$which" = qt ] || [ "$which" = both ]; then
     echo "== Qt: the program against the start-up captions alone"

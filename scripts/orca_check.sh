@@ -5,7 +5,8 @@
 # with Space, then types a word into the diameter and presses again; prints what Orca spoke
 # (its "SPEECH OUTPUT" lines) after each press and fails unless it spoke the result with its
 # caption after the first and the message after the second. Takes about 20 seconds.
-# Usage: scripts/orca_check.sh [build-dir] [log-dir]
+# Its scratch folder (home, runtime folder, logs) is removed afterwards; give a log folder to keep
+# the logs. Usage: scripts/orca_check.sh [build-dir] [log-dir]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
@@ -14,6 +15,16 @@ if [ -z "${TIRVAL_IN_PRIVATE_BUS:-}" ]; then
     TIRVAL_IN_PRIVATE_BUS=1 exec dbus-run-session -- "$0" "$build" "$logs"
 fi
 
+source "$root/tests/atspi/session.sh"
+speechd=""
+orca=""
+work=""
+cleanup() {
+    for pid in $orca $speechd; do kill "$pid" 2>/dev/null || true; done
+    stop_accessible_program
+    [ -z "$work" ] || rm -rf "$work"
+}
+trap cleanup EXIT
 work=$(mktemp -d)
 [ -n "$logs" ] || logs=$work
 mkdir -p "$logs"
@@ -21,16 +32,6 @@ export HOME=$work XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config XDG_DAT
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 # Sound goes nowhere: with a real or missing device speech-dispatcher stalls on the first word.
 printf 'pcm.!default { type null }\n' >"$HOME/.asoundrc"
-
-source "$root/tests/atspi/session.sh"
-speechd=""
-orca=""
-cleanup() {
-    for pid in $orca $speechd; do kill "$pid" 2>/dev/null || true; done
-    stop_accessible_program
-    [ "$logs" = "$work" ] || rm -rf "$work"
-}
-trap cleanup EXIT
 
 cp -r /etc/speech-dispatcher "$work/speechd"
 sed -i -e 's/^# *AudioOutputMethod .*/AudioOutputMethod "alsa"/' \

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Sets everything up on a Debian 12 desktop, builds, and starts the program.
+# Sets up on a Debian 12 desktop what building and starting the program need, builds the shipped
+# build (the release preset, in build/) and starts the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
-cmake --build build -j "$(nproc)" --target tirval
+scripts/setup.sh run
+cmake --preset release
+cmake --build --preset release --target tirval
 exec build/app/tirval

@@ -1,23 +1,45 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages, whatever the build, the tests and the program need and the
-# machine lacks. Runs apt-get as root, through sudo for other users.
+# Installs, from Debian's packages, what the given purposes need and the machine lacks. Runs
+# apt-get as root, through sudo for other users.
+# Usage: scripts/setup.sh [PURPOSE ...]   (no purpose: all of them, as for test)
+#   build     configure and build the Linux program and its tests (cmake --preset release)
+#   run       build, and start the program: its Qt plugins, fonts and translations
+#   package   build, and make the Debian package (cpack --preset release)
+#   windows   cross-build the Windows program, its tests, installer and zip (cpack --preset windows)
+#   test-windows  windows, and run its tests under Wine on a virtual display (scripts/test_windows.sh)
+#   test      everything scripts/test.sh runs: all of the above, the sanitizers, the fuzzer, the
+#             virtual display, the screen-reader checks, valgrind, Wine
 set -euo pipefail
 
-packages=(
-    build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-qpa-plugins fonts-liberation
-    libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth x11-utils libx11-dev libxdamage-dev
+build=(build-essential cmake ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev)
+run=("${build[@]}" qt6-qpa-plugins fonts-liberation qt6-translations-l10n)
+package=("${build[@]}" dpkg-dev file)
+windows=(cmake ninja-build libgtest-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis)
+test_windows=("${windows[@]}" wine xvfb xauth)
+test=("${run[@]}" "${package[@]}" "${test_windows[@]}"
+    libbenchmark-dev
+    x11-utils libx11-dev libxdamage-dev
     clang libclang-rt-14-dev valgrind
-    desktop-file-utils appstream dpkg-dev file
-    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine nsis zip
-    qt6-translations-l10n
+    desktop-file-utils appstream
     dbus-daemon at-spi2-core python3-pyatspi xdotool
-    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
-)
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
+
+[ $# -gt 0 ] || set -- test
+packages=()
+for purpose in "$@"; do
+    case $purpose in
+        build) packages+=("${build[@]}") ;;
+        run) packages+=("${run[@]}") ;;
+        package) packages+=("${package[@]}") ;;
+        windows) packages+=("${windows[@]}") ;;
+        test-windows) packages+=("${test_windows[@]}") ;;
+        test) packages+=("${test[@]}") ;;
+        *) echo "setup.sh: unknown purpose '$purpose' (build, run, package, windows, test-windows, test)" >&2; exit 2 ;;
+    esac
+done
 
 missing=()
-for p in "${packages[@]}"; do
+for p in $(printf '%s\n' "${packages[@]}" | sort -u); do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
         missing+=("$p")
     fi

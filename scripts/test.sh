@@ -12,10 +12,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh
+scripts/setup.sh test
 jobs=$(nproc)
-export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
-chmod 700 "$XDG_RUNTIME_DIR"
+# Qt wants a private runtime folder: the caller's, or one made for this run and removed after it.
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    runtime_dir=$(mktemp -d)
+    trap 'rm -rf "$runtime_dir"' EXIT
+    export XDG_RUNTIME_DIR=$runtime_dir
+fi
 
 echo "== Release build"
 cmake --preset release

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # The Windows stage: cross-builds the program, its tests, the installer and the zip; runs the
 # tests under Wine on a virtual display in a prefix of its own; installs the program silently,
-# starts it and uninstalls it. Exits non-zero on any failure.
+# starts it and uninstalls it. Exits non-zero on any failure. Installs what it needs first.
 # Usage: scripts/test_windows.sh [ctest options]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build-windows
 
+scripts/setup.sh test-windows
+
 cmake --preset windows >/dev/null
-cmake --build --preset windows --target all installer portable_zip
+cmake --build --preset windows
+cpack --preset windows
 
 source scripts/virtual_display.sh
 source scripts/wine_prefix.sh

@@ -4,9 +4,10 @@
 # Installs what it needs from Debian's packages first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh windows
 cmake --preset windows
-cmake --build --preset windows --target tirval installer portable_zip
+cmake --build --preset windows --target tirval
+cpack --preset windows
 for f in build-windows/app/tirval.exe build-windows/tirval-*-setup.exe build-windows/tirval-*-win64.zip; do
     printf '%8d  %s\n' "$(stat -c %s "$f")" "$f"
 done

@@ -1,7 +1,8 @@
 # Sourced by the screen-reader checks, inside a private D-Bus session (dbus-run-session):
 # start_accessible_program BUILD starts Xvfb, the accessibility bus and the built program with
 # Qt's AT-SPI bridge on, and gives the program's window the keyboard focus (there is no window
-# manager); it sets PROGRAM_PID and WINDOW_ID. stop_accessible_program ends what it started.
+# manager); it sets PROGRAM_PID and WINDOW_ID. stop_accessible_program ends what it started and
+# removes the runtime folder it made, when the caller had none.
 # shellcheck source=../../scripts/virtual_display.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/virtual_display.sh"
 
@@ -11,6 +12,10 @@ stop_accessible_program() {
         kill "$pid" 2>/dev/null || true
     done
     wait 2>/dev/null || true
+    if [ -n "${accessible_runtime_dir:-}" ]; then
+        rm -rf "$accessible_runtime_dir"
+        accessible_runtime_dir=""
+    fi
 }
 
 start_accessible_program() {
@@ -19,7 +24,10 @@ start_accessible_program() {
     /usr/libexec/at-spi-bus-launcher --launch-immediately &
     BUS_PID=$!
     export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 NO_AT_BRIDGE=0
-    export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+    if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+        accessible_runtime_dir=$(mktemp -d)
+        export XDG_RUNTIME_DIR=$accessible_runtime_dir
+    fi
     for _ in $(seq 50); do
         dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
             >/dev/null 2>&1 && break
