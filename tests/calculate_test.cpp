@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "fake_window.h"
+#include "tests/support/messages.h"
 #include "ui/failure_message.h"
 
 namespace tirval {
 namespace {
 
 using testing::FakeWindow;
+namespace messages = testing::messages;
 
 // One press for each mode and shape: the window's state, every control operation in order, and
 // the text written into T4.
@@ -231,7 +233,7 @@ TEST(Calculate, LengthWithoutAGradeBlamesTheDensity) {
     const auto failure = calculate(w);
     ASSERT_TRUE(failure.has_value());
     EXPECT_EQ(failureMessage(*failure),
-              "Длину вычислить нельзя: плотность марки равна 0, а делить на ноль нельзя.");
+              messages::zeroDensity);
     EXPECT_EQ(w.textOf("T4"), "");
 }
 
@@ -239,84 +241,71 @@ TEST(Calculate, FailedPressChangesNothingAndSaysWhy) {
     using K = HandlerFailure::Kind;
     const FailureCase cases[] = {
         {"empty diameter", "O1", "B1", "1000", "", "", K::Text, "T2",
-         "Поле «ДИАМЕТР, мм» не заполнено. Введите число."},
+         messages::emptyDiameter},
         {"letters in the length", "O1", "B1", "сто", "10", "", K::Text, "T1",
-         "В поле «ДЛИНА, мм» должно стоять число, например 12,5 или 1,5e3. Исправьте его и нажмите "
-         "«ВЫЧИСЛИТЬ» ещё раз."},
+         messages::notANumberLength},
         {"empty width", "O1", "B2", "1000", "2", "", K::Text, "T3",
-         "Поле «ШИРИНА, мм» не заполнено. Введите число."},
+         messages::emptyWidth},
         {"weight out of range", "O2", "B3", "1e400", "10", "1", K::Text, "T1",
-         "Число в поле «ВЕС, кг» слишком велико."},
+         messages::tooLargeWeight},
         {"zero diameter", "O2", "B1", "5", "0", "", K::Arithmetic, "T2",
-         "Длину вычислить нельзя: диаметр равен 0, а делить на ноль нельзя."},
+         messages::zeroDiameter},
         {"0 ÷ 0", "O2", "B1", "0", "0", "", K::Arithmetic, "T2",
-         "Длину вычислить нельзя: вес равен 0 и диаметр равен 0, а частное 0 ÷ 0 не определено."},
+         messages::zeroOverZeroDiameter},
         {"zero sheet width", "O2", "B2", "5", "2", "0", K::Arithmetic, "T3",
-         "Длину вычислить нельзя: ширина равна 0, а делить на ноль нельзя."},
+         messages::zeroWidth},
         {"wall equals diameter", "O2", "B3", "5", "10", "10", K::Arithmetic, "T3",
-         "Длину вычислить нельзя: толщина стенки равна диаметру, и сечение трубы равно 0, а делить "
-         "на ноль нельзя."},
+         messages::wallEqualsDiameter},
         {"zero thickness", "O2", "B2", "5", "0", "1000", K::Arithmetic, "T2",
-         "Длину вычислить нельзя: толщина равна 0, а делить на ноль нельзя."},
+         messages::zeroThickness},
         {"0 ÷ 0, zero width", "O2", "B2", "0", "2", "0", K::Arithmetic, "T3",
-         "Длину вычислить нельзя: вес равен 0 и ширина равна 0, а частное 0 ÷ 0 не определено."},
+         messages::zeroOverZeroWidth},
         {"tube without a wall", "O2", "B3", "5", "10", "0", K::Arithmetic, "T3",
-         "Длину вычислить нельзя: толщина стенки равна 0, а делить на ноль нельзя."},
+         messages::zeroWall},
 
         // The result itself is too large: its rounding to 32 bits, or the 64-bit quotient,
         // overflows.
         {"too heavy", "O1", "B1", "1e35", "1e5", "", K::Arithmetic, "",
-         "Результат слишком велик: он больше 3,4E+38. Проверьте введённые числа."},
+         messages::resultTooLarge},
         {"too heavy a sheet", "O1", "B2", "1e35", "1e5", "1e5", K::Arithmetic, "",
-         "Результат слишком велик: он больше 3,4E+38. Проверьте введённые числа."},
+         messages::resultTooLarge},
         {"too long a bar", "O2", "B1", "1e30", "1e-10", "", K::Arithmetic, "",
-         "Результат слишком велик: он больше 3,4E+38. Проверьте введённые числа."},
+         messages::resultTooLarge},
         {"too long for 64 bits", "O2", "B1", "1e300", "1e-10", "", K::Arithmetic, "",
-         "Результат слишком велик: он больше 3,4E+38. Проверьте введённые числа."},
+         messages::resultTooLarge},
 
         // A step before the result overflows: the numbers are too large to compute with, even
         // where the result would be small (the sheet is about 112 108 mm long, the bar of
         // 1e200 mm next to nothing).
         {"sheet length, M × 1000000", "O2", "B2", "1e303", "1e303", "1", K::Arithmetic, "",
-         "Числа слишком велики для расчёта: промежуточное значение больше 1,8E+308. Проверьте "
-         "введённые числа."},
+         messages::stepTooLarge},
         {"bar length, divisor", "O2", "B1", "1", "1e200", "", K::Arithmetic, "",
-         "Числа слишком велики для расчёта: промежуточное значение больше 1,8E+308. Проверьте "
-         "введённые числа."},
+         messages::stepTooLarge},
         {"bar weight, D × x", "O1", "B1", "1e300", "1e300", "", K::Arithmetic, "",
-         "Числа слишком велики для расчёта: промежуточное значение больше 1,8E+308. Проверьте "
-         "введённые числа."},
+         messages::stepTooLarge},
         {"tube weight, D²", "O1", "B3", "1", "1e200", "1", K::Arithmetic, "",
-         "Числа слишком велики для расчёта: промежуточное значение больше 1,8E+308. Проверьте "
-         "введённые числа."},
+         messages::stepTooLarge},
         {"tube length, M × 4000000", "O2", "B3", "1e303", "10", "1", K::Arithmetic, "",
-         "Числа слишком велики для расчёта: промежуточное значение больше 1,8E+308. Проверьте "
-         "введённые числа."},
+         messages::stepTooLarge},
 
         // A section that is not zero comes out zero: D − 2 rounds to D for D = 1e17; squares
         // and products too small for 64 bits become zero.
         {"tube, thin wall cancels", "O2", "B3", "5", "1e17", "1", K::Arithmetic, "",
-         "Длину вычислить нельзя: сечение трубы не равно 0, но при таких диаметре и толщине "
-         "стенки точности расчёта не хватает, чтобы его найти."},
+         messages::sectionCancels},
         {"tube, thin wall cancels, zero weight", "O2", "B3", "0", "1e17", "1", K::Arithmetic, "",
-         "Длину вычислить нельзя: сечение трубы не равно 0, но при таких диаметре и толщине "
-         "стенки точности расчёта не хватает, чтобы его найти."},
+         messages::sectionCancels},
         {"bar, D² underflows", "O2", "B1", "5", "1e-200", "", K::Arithmetic, "",
-         "Длину вычислить нельзя: размеры сечения так малы, что при расчёте сечение обращается "
-         "в 0. Проверьте введённые числа."},
+         messages::sectionUnderflows},
         {"sheet, t × w underflows", "O2", "B2", "5", "1e-200", "1e-200", K::Arithmetic, "",
-         "Длину вычислить нельзя: размеры сечения так малы, что при расчёте сечение обращается "
-         "в 0. Проверьте введённые числа."},
+         messages::sectionUnderflows},
         {"tube, both squares underflow", "O2", "B3", "5", "1e-170", "1e-171", K::Arithmetic, "",
-         "Длину вычислить нельзя: размеры сечения так малы, что при расчёте сечение обращается "
-         "в 0. Проверьте введённые числа."},
+         messages::sectionUnderflows},
 
         // White space inside a number.
         {"line break inside a number", "O1", "B1", "1\r\n000", "10", "", K::Text, "T1",
-         "В поле «ДЛИНА, мм» должно стоять число, например 12,5 или 1,5e3. Исправьте его и нажмите "
-         "«ВЫЧИСЛИТЬ» ещё раз."},
+         messages::notANumberLength},
         {"only line breaks", "O1", "B1", "1000", "\r\n", "", K::Text, "T2",
-         "Поле «ДИАМЕТР, мм» не заполнено. Введите число."},
+         messages::emptyDiameter},
     };
     for (const FailureCase& c : cases) {
         FakeWindow w;
