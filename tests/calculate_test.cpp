@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "fake_window.h"
 #include "tests/support/messages.h"
+#include "tests/support/row_names.h"
 #include "ui/failure_message.h"
 
 namespace tirval {
@@ -211,18 +213,6 @@ TEST(Calculate, ReadsEveryTextOfTheBranchBeforeFailing) {
     }
 }
 
-struct FailureCase {
-    const char* what;
-    const char* mode;
-    const char* shape;
-    const char* t1;
-    const char* t2;
-    const char* t3;
-    HandlerFailure::Kind kind;
-    const char* control;
-    const char* message;
-};
-
 // With no grade selected, which the window cannot reach, the density is 0 and a length names it.
 TEST(Calculate, LengthWithoutAGradeBlamesTheDensity) {
     FakeWindow w;
@@ -237,98 +227,120 @@ TEST(Calculate, LengthWithoutAGradeBlamesTheDensity) {
     EXPECT_EQ(w.textOf("T4"), "");
 }
 
-TEST(Calculate, FailedPressChangesNothingAndSaysWhy) {
-    using K = HandlerFailure::Kind;
-    const FailureCase cases[] = {
-        {"empty diameter", "O1", "B1", "1000", "", "", K::Text, "T2",
-         messages::emptyDiameter},
-        {"letters in the length", "O1", "B1", "сто", "10", "", K::Text, "T1",
-         messages::notANumberLength},
-        {"empty width", "O1", "B2", "1000", "2", "", K::Text, "T3",
-         messages::emptyWidth},
-        {"weight out of range", "O2", "B3", "1e400", "10", "1", K::Text, "T1",
-         messages::tooLargeWeight},
-        {"zero diameter", "O2", "B1", "5", "0", "", K::Arithmetic, "T2",
-         messages::zeroDiameter},
-        {"0 ÷ 0", "O2", "B1", "0", "0", "", K::Arithmetic, "T2",
-         messages::zeroOverZeroDiameter},
-        {"zero sheet width", "O2", "B2", "5", "2", "0", K::Arithmetic, "T3",
-         messages::zeroWidth},
-        {"wall equals diameter", "O2", "B3", "5", "10", "10", K::Arithmetic, "T3",
-         messages::wallEqualsDiameter},
-        {"zero thickness", "O2", "B2", "5", "0", "1000", K::Arithmetic, "T2",
-         messages::zeroThickness},
-        {"0 ÷ 0, zero width", "O2", "B2", "0", "2", "0", K::Arithmetic, "T3",
-         messages::zeroOverZeroWidth},
-        {"tube without a wall", "O2", "B3", "5", "10", "0", K::Arithmetic, "T3",
-         messages::zeroWall},
+struct FailureCase {
+    const char* what;
+    const char* mode;
+    const char* shape;
+    const char* t1;
+    const char* t2;
+    const char* t3;
+    HandlerFailure::Kind kind;
+    const char* control;
+    const char* message;
+};
 
-        // The result itself is too large: its rounding to 32 bits, or the 64-bit quotient,
-        // overflows.
-        {"too heavy", "O1", "B1", "1e35", "1e5", "", K::Arithmetic, "",
-         messages::resultTooLarge},
-        {"too heavy a sheet", "O1", "B2", "1e35", "1e5", "1e5", K::Arithmetic, "",
-         messages::resultTooLarge},
-        {"too long a bar", "O2", "B1", "1e30", "1e-10", "", K::Arithmetic, "",
-         messages::resultTooLarge},
-        {"too long for 64 bits", "O2", "B1", "1e300", "1e-10", "", K::Arithmetic, "",
-         messages::resultTooLarge},
+using K = HandlerFailure::Kind;
 
-        // A step before the result overflows: the numbers are too large to compute with, even
-        // where the result would be small (the sheet is about 112 108 mm long, the bar of
-        // 1e200 mm next to nothing).
-        {"sheet length, M × 1000000", "O2", "B2", "1e303", "1e303", "1", K::Arithmetic, "",
-         messages::stepTooLarge},
-        {"bar length, divisor", "O2", "B1", "1", "1e200", "", K::Arithmetic, "",
-         messages::stepTooLarge},
-        {"bar weight, D × x", "O1", "B1", "1e300", "1e300", "", K::Arithmetic, "",
-         messages::stepTooLarge},
-        {"tube weight, D²", "O1", "B3", "1", "1e200", "1", K::Arithmetic, "",
-         messages::stepTooLarge},
-        {"tube length, M × 4000000", "O2", "B3", "1e303", "10", "1", K::Arithmetic, "",
-         messages::stepTooLarge},
+const FailureCase failureCases[] = {
+    {"empty diameter", "O1", "B1", "1000", "", "", K::Text, "T2",
+     messages::emptyDiameter},
+    {"letters in the length", "O1", "B1", "сто", "10", "", K::Text, "T1",
+     messages::notANumberLength},
+    {"empty width", "O1", "B2", "1000", "2", "", K::Text, "T3",
+     messages::emptyWidth},
+    {"weight out of range", "O2", "B3", "1e400", "10", "1", K::Text, "T1",
+     messages::tooLargeWeight},
+    {"zero diameter", "O2", "B1", "5", "0", "", K::Arithmetic, "T2",
+     messages::zeroDiameter},
+    {"0 ÷ 0", "O2", "B1", "0", "0", "", K::Arithmetic, "T2",
+     messages::zeroOverZeroDiameter},
+    {"zero sheet width", "O2", "B2", "5", "2", "0", K::Arithmetic, "T3",
+     messages::zeroWidth},
+    {"wall equals diameter", "O2", "B3", "5", "10", "10", K::Arithmetic, "T3",
+     messages::wallEqualsDiameter},
+    {"zero thickness", "O2", "B2", "5", "0", "1000", K::Arithmetic, "T2",
+     messages::zeroThickness},
+    {"0 ÷ 0, zero width", "O2", "B2", "0", "2", "0", K::Arithmetic, "T3",
+     messages::zeroOverZeroWidth},
+    {"tube without a wall", "O2", "B3", "5", "10", "0", K::Arithmetic, "T3",
+     messages::zeroWall},
 
-        // A section that is not zero comes out zero: D − 2 rounds to D for D = 1e17; squares
-        // and products too small for 64 bits become zero.
-        {"tube, thin wall cancels", "O2", "B3", "5", "1e17", "1", K::Arithmetic, "",
-         messages::sectionCancels},
-        {"tube, thin wall cancels, zero weight", "O2", "B3", "0", "1e17", "1", K::Arithmetic, "",
-         messages::sectionCancels},
-        {"bar, D² underflows", "O2", "B1", "5", "1e-200", "", K::Arithmetic, "",
-         messages::sectionUnderflows},
-        {"sheet, t × w underflows", "O2", "B2", "5", "1e-200", "1e-200", K::Arithmetic, "",
-         messages::sectionUnderflows},
-        {"tube, both squares underflow", "O2", "B3", "5", "1e-170", "1e-171", K::Arithmetic, "",
-         messages::sectionUnderflows},
+    // The result itself is too large: its rounding to 32 bits, or the 64-bit quotient,
+    // overflows.
+    {"too heavy", "O1", "B1", "1e35", "1e5", "", K::Arithmetic, "",
+     messages::resultTooLarge},
+    {"too heavy a sheet", "O1", "B2", "1e35", "1e5", "1e5", K::Arithmetic, "",
+     messages::resultTooLarge},
+    {"too long a bar", "O2", "B1", "1e30", "1e-10", "", K::Arithmetic, "",
+     messages::resultTooLarge},
+    {"too long for 64 bits", "O2", "B1", "1e300", "1e-10", "", K::Arithmetic, "",
+     messages::resultTooLarge},
 
-        // White space inside a number.
-        {"line break inside a number", "O1", "B1", "1\r\n000", "10", "", K::Text, "T1",
-         messages::notANumberLength},
-        {"only line breaks", "O1", "B1", "1000", "\r\n", "", K::Text, "T2",
-         messages::emptyDiameter},
-    };
-    for (const FailureCase& c : cases) {
-        FakeWindow w;
-        w.select(c.mode);
-        w.select(c.shape);
-        w.type("T1", c.t1);
-        w.type("T2", c.t2);
-        w.type("T3", c.t3);
-        w.type("T4", "previous");
-        const auto before = w.controls;
-        const auto failure = calculate(w);
-        ASSERT_TRUE(failure.has_value()) << c.what;
-        EXPECT_EQ(failure->kind, c.kind) << c.what;
-        EXPECT_EQ(failure->control, c.control) << c.what;
-        EXPECT_EQ(failureMessage(*failure), c.message) << c.what;
-        EXPECT_EQ(w.controls, before) << c.what;
-        // The program goes on: the same window computes once the input is mended.
-        w.type("T1", "1");
-        w.type("T2", "10");
-        w.type("T3", "1");
-        EXPECT_FALSE(calculate(w).has_value()) << c.what;
-    }
+    // A step before the result overflows: the numbers are too large to compute with, even
+    // where the result would be small (the sheet is about 112 108 mm long, the bar of
+    // 1e200 mm next to nothing).
+    {"sheet length, M × 1000000", "O2", "B2", "1e303", "1e303", "1", K::Arithmetic, "",
+     messages::stepTooLarge},
+    {"bar length, divisor", "O2", "B1", "1", "1e200", "", K::Arithmetic, "",
+     messages::stepTooLarge},
+    {"bar weight, D × x", "O1", "B1", "1e300", "1e300", "", K::Arithmetic, "",
+     messages::stepTooLarge},
+    {"tube weight, D²", "O1", "B3", "1", "1e200", "1", K::Arithmetic, "",
+     messages::stepTooLarge},
+    {"tube length, M × 4000000", "O2", "B3", "1e303", "10", "1", K::Arithmetic, "",
+     messages::stepTooLarge},
+
+    // A section that is not zero comes out zero: D − 2 rounds to D for D = 1e17; squares
+    // and products too small for 64 bits become zero.
+    {"tube, thin wall cancels", "O2", "B3", "5", "1e17", "1", K::Arithmetic, "",
+     messages::sectionCancels},
+    {"tube, thin wall cancels, zero weight", "O2", "B3", "0", "1e17", "1", K::Arithmetic, "",
+     messages::sectionCancels},
+    {"bar, D² underflows", "O2", "B1", "5", "1e-200", "", K::Arithmetic, "",
+     messages::sectionUnderflows},
+    {"sheet, t × w underflows", "O2", "B2", "5", "1e-200", "1e-200", K::Arithmetic, "",
+     messages::sectionUnderflows},
+    {"tube, both squares underflow", "O2", "B3", "5", "1e-170", "1e-171", K::Arithmetic, "",
+     messages::sectionUnderflows},
+
+    // White space inside a number.
+    {"line break inside a number", "O1", "B1", "1\r\n000", "10", "", K::Text, "T1",
+     messages::notANumberLength},
+    {"only line breaks", "O1", "B1", "1000", "\r\n", "", K::Text, "T2",
+     messages::emptyDiameter},
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.what; }
+
+class FailedPress : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(FailedPress, ChangesNothingAndSaysWhy) {
+    const FailureCase& c = GetParam();
+    FakeWindow w;
+    w.select(c.mode);
+    w.select(c.shape);
+    w.type("T1", c.t1);
+    w.type("T2", c.t2);
+    w.type("T3", c.t3);
+    w.type("T4", "previous");
+    const auto before = w.controls;
+    const auto failure = calculate(w);
+    ASSERT_TRUE(failure.has_value()) << c.what;
+    EXPECT_EQ(failure->kind, c.kind) << c.what;
+    EXPECT_EQ(failure->control, c.control) << c.what;
+    EXPECT_EQ(failureMessage(*failure), c.message) << c.what;
+    EXPECT_EQ(w.controls, before) << c.what;
+    // The program goes on: the same window computes once the input is mended.
+    w.type("T1", "1");
+    w.type("T2", "10");
+    w.type("T3", "1");
+    EXPECT_FALSE(calculate(w).has_value()) << c.what;
 }
+
+INSTANTIATE_TEST_SUITE_P(Calculate, FailedPress, ::testing::ValuesIn(failureCases),
+                         testing::rowNames(failureCases, [](const FailureCase& c) {
+                             return testing::nameOfDescription(c.what);
+                         }));
 
 TEST(Calculate, ControlFailureStopsThePress) {
     FakeWindow w;
