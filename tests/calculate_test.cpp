@@ -6,6 +6,7 @@
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "fake_window.h"
@@ -64,6 +65,8 @@ std::vector<std::string> operations(const Combination& c) {
     ops.insert(ops.end(), c.after.begin(), c.after.end());
     return ops;
 }
+
+void PrintTo(const Combination& c, std::ostream* os) { *os << c.mode << " " << c.shape; }
 
 FakeWindow windowFor(const Combination& c) {
     FakeWindow w;
@@ -125,6 +128,59 @@ TEST(Calculate, ResultFollowsTheSelectedGrade) {
         EXPECT_EQ(w.textOf("T4"), c.result) << c.grade;
     }
 }
+
+// Grades that share a density, and a grade of another density to tell them from.
+struct SharedDensity {
+    const char* density;  // g/cm³, as the catalogue gives it
+    std::vector<const char*> grades;
+    const char* other;
+};
+
+const SharedDensity sharedDensities[] = {
+    {"8.6", {"C7", "C13"}, "C8"},           // 8.8
+    {"2.77", {"C21", "C23"}, "C20"},        // 2.73
+    {"2.8", {"C22", "C25", "C26"}, "C24"},  // 2.85
+    {"4.505", {"C27", "C34"}, "C28"},       // 4.514
+    {"4.514", {"C28", "C36"}, "C27"},       // 4.505
+    {"4.555", {"C29", "C30"}, "C38"},       // 4.583
+    {"4.523", {"C35", "C37"}, "C36"},       // 4.514
+};
+
+void PrintTo(const SharedDensity& s, std::ostream* os) { *os << s.density; }
+
+std::string nameOfCombination(const Combination& c) {
+    return std::string(c.mode == std::string("O1") ? "weight" : "length") + "_" +
+           (c.shape == std::string("B1") ? "bar" : c.shape == std::string("B2") ? "sheet" : "tube");
+}
+
+// The read-out of the combination's press with the grade selected instead of its own.
+std::string readOutWith(const Combination& c, const char* grade) {
+    FakeWindow w = windowFor(c);
+    w.select(grade);
+    EXPECT_FALSE(calculate(w).has_value()) << grade;
+    return w.textOf("T4");
+}
+
+class SameDensity : public ::testing::TestWithParam<std::tuple<SharedDensity, Combination>> {};
+
+// Each grade is a record of its own, yet those of one density give the same read-out in every
+// mode and shape, and a grade of another density does not.
+TEST_P(SameDensity, GivesTheSameReadOut) {
+    const auto& [shared, c] = GetParam();
+    const std::string first = readOutWith(c, shared.grades.front());
+    ASSERT_FALSE(first.empty());
+    for (const char* grade : shared.grades) {
+        EXPECT_EQ(readOutWith(c, grade), first) << grade << " and " << shared.grades.front();
+    }
+    EXPECT_NE(readOutWith(c, shared.other), first) << shared.other << " and " << shared.grades.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grades, SameDensity, ::testing::Combine(::testing::ValuesIn(sharedDensities), ::testing::ValuesIn(combinations)),
+    [](const ::testing::TestParamInfo<SameDensity::ParamType>& info) {
+        return "density_" + testing::nameOfDescription(std::get<0>(info.param).density) + "_" +
+               nameOfCombination(std::get<1>(info.param));
+    });
 
 // A sheet's weight takes T2 as the thickness, multiplied in before T3, the width. For these
 // sizes the 64-bit quotient lies next to the midpoint between two 32-bit values, so the two

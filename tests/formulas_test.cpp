@@ -157,12 +157,6 @@ TEST(Formulas, UseTheirOwnCircleConstant) {
     EXPECT_NE(weightOfBar(8.92F, 1000, 10).value(), f32("0.700575173"));
 }
 
-TEST(Formulas, SameDensityGivesSameResults) {
-    for (Op op : {Op::WBar, Op::WSheet, Op::WTube, Op::LBar, Op::LSheet, Op::LTube}) {
-        EXPECT_EQ(run(op, 2.8F, 123.5, 17.25, 3.5).value(), run(op, 2.8F, 123.5, 17.25, 3.5).value());
-    }
-}
-
 struct FaultCase {
     const char* what;
     Op op;
