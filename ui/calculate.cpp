@@ -148,18 +148,20 @@ void calculateBranch(Controls& window, const Branch& branch, float rho) {
     for (const Read r : branch.reads) texts[slot(r)] = readText(window, boxOf(r));
     Numbers numbers;
     for (const Read r : branch.conversions) {
-        const TextNumber n = textToNumber(texts[slot(r)]);
-        if (!n.ok()) {
-            throw PressFailed{HandlerFailure::notANumber(branch.mode, branch.shape, boxOf(r), n.error)};
+        const TextNumber number = textToNumber(texts[slot(r)]);
+        if (!number.ok()) {
+            throw PressFailed{HandlerFailure::notANumber(branch.mode, branch.shape, boxOf(r), number.error)};
         }
-        numbers[r] = n.value;
+        numbers[r] = number.value;
     }
-    const FormulaResult r = branch.formula(rho, numbers);
-    if (!r.ok()) {
-        throw PressFailed{HandlerFailure::arithmetic(branch.mode, branch.shape, r.fault(), r.cause(),
-                                                     boxToCorrect(r.cause()))};
+    const FormulaResult result = branch.formula(rho, numbers);
+    if (!result.ok()) {
+        throw PressFailed{HandlerFailure::arithmetic(branch.mode, branch.shape, result.fault(),
+                                                     result.cause(), boxToCorrect(result.cause()))};
     }
-    if (const Status st = window.putText("T4", numberToText(r.value())); st < 0) failOnControl("T4", st);
+    if (const Status st = window.putText("T4", numberToText(result.value())); st < 0) {
+        failOnControl("T4", st);
+    }
 }
 
 // The grade scan in full, then the three shape tests of one mode: each shape button is read

@@ -15,14 +15,18 @@ struct Choices {
     unsigned bits;  // one per CalcMode or ProfileShape value
 };
 
+template <class Value>
+constexpr unsigned bitOf(Value value) {
+    return 1U << static_cast<unsigned>(value);
+}
+
 template <std::same_as<CalcMode>... More>
 constexpr Choices choices(CalcMode mode, More... more) {
-    return {Choices::Of::Mode, ((1U << static_cast<unsigned>(mode)) | ... | (1U << static_cast<unsigned>(more)))};
+    return {Choices::Of::Mode, (bitOf(mode) | ... | bitOf(more))};
 }
 template <std::same_as<ProfileShape>... More>
 constexpr Choices choices(ProfileShape shape, More... more) {
-    return {Choices::Of::Shape,
-            ((1U << static_cast<unsigned>(shape)) | ... | (1U << static_cast<unsigned>(more)))};
+    return {Choices::Of::Shape, (bitOf(shape) | ... | bitOf(more))};
 }
 
 // A control that the mode or the shape buttons show and hide: a caption label beside the box it
