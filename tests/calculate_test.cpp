@@ -32,29 +32,30 @@ struct Combination {
     std::vector<std::string> before;  // operations before the grade scan
     std::vector<std::string> after;   // operations after it
     const char* result;
+    std::size_t operationCount;
 };
 
 const Combination combinations[] = {
     // T3 holds a non-number where it is not read.
     {"O1", "B1", "C1", "1000", "10", "junk", {"value O1"},
      {"value B1", "text T1", "text T2", "text T2", "put T4", "value B2", "value B3", "value O2"},
-     "0,7005679"},
+     "0,7005679", 48},
     {"O1", "B2", "C14", "2000", "2", "1000", {"value O1"},
      {"value B1", "value B2", "text T1", "text T2", "text T3", "put T4", "value B3", "value O2"},
-     "10,84"},
+     "10,84", 48},
     {"O1", "B3", "C27", "1000", "50", "5", {"value O1"},
      {"value B1", "value B2", "value B3", "text T1", "text T2", "text T2", "text T3", "put T4",
       "value O2"},
-     "3,1843638"},
+     "3,1843638", 49},
     {"O2", "B1", "C1", "1000", "10", "junk", {"value O1", "value O2"},
      {"value B1", "text T2", "text T2", "text T1", "put T4", "value B2", "value B3"},
-     "1427413,4"},
+     "1427413,4", 48},
     {"O2", "B2", "C14", "10,84", "2", "1000", {"value O1", "value O2"},
      {"value B1", "value B2", "text T2", "text T3", "text T1", "put T4", "value B3"},
-     "2000"},
+     "2000", 48},
     {"O2", "B3", "C27", "3", "50", "5", {"value O1", "value O2"},
      {"value B1", "value B2", "value B3", "text T2", "text T2", "text T3", "text T1", "put T4"},
-     "942,1034"},
+     "942,1034", 49},
 };
 
 // The operations of a press: those before the grade scan, the 39 grade buttons in number order,
@@ -79,27 +80,48 @@ FakeWindow windowFor(const Combination& c) {
     return w;
 }
 
-TEST(Calculate, MakesItsOperationsInOrderAndWritesTheResult) {
-    for (const Combination& c : combinations) {
-        SCOPED_TRACE(std::string(c.mode) + " " + c.shape);
-        FakeWindow w = windowFor(c);
-        auto expected = w.controls;
-        expected["T4"].text = c.result;
-        EXPECT_FALSE(calculate(w).has_value());
-        EXPECT_EQ(w.log, operations(c));
-        EXPECT_EQ(w.textOf("T4"), c.result);
-        EXPECT_EQ(w.controls, expected) << "only T4 may change";
-    }
+std::string nameOfModeAndShape(const std::string& mode, const std::string& shape) {
+    return std::string(mode == "O1" ? "weight" : "length") + "_" +
+           (shape == "B1" ? "bar" : shape == "B2" ? "sheet" : "tube");
 }
 
-TEST(Calculate, CountsItsOperations) {
-    const std::size_t counts[] = {48, 48, 49, 48, 48, 49};
-    for (std::size_t i = 0; i < std::size(combinations); ++i) {
-        FakeWindow w = windowFor(combinations[i]);
-        ASSERT_FALSE(calculate(w).has_value());
-        EXPECT_EQ(w.log.size(), counts[i]) << combinations[i].mode << combinations[i].shape;
-    }
+std::string nameOfCombination(const Combination& c) { return nameOfModeAndShape(c.mode, c.shape); }
+
+class EachCombination : public ::testing::TestWithParam<Combination> {};
+
+TEST_P(EachCombination, MakesItsOperationsInOrderAndWritesTheResult) {
+    const Combination& c = GetParam();
+    FakeWindow w = windowFor(c);
+    auto expected = w.controls;
+    expected["T4"].text = c.result;
+    EXPECT_FALSE(calculate(w).has_value());
+    EXPECT_EQ(w.log, operations(c));
+    EXPECT_EQ(w.textOf("T4"), c.result);
+    EXPECT_EQ(w.controls, expected) << "only T4 may change";
 }
+
+TEST_P(EachCombination, CountsItsOperations) {
+    FakeWindow w = windowFor(GetParam());
+    ASSERT_FALSE(calculate(w).has_value());
+    EXPECT_EQ(w.log.size(), GetParam().operationCount);
+}
+
+// Every text is read before the first is converted, so a bad text ends the press after the last
+// read of its branch.
+TEST_P(EachCombination, ReadsEveryTextOfTheBranchBeforeFailing) {
+    const Combination& c = GetParam();
+    FakeWindow w = windowFor(c);
+    w.type("T1", "");
+    ASSERT_TRUE(calculate(w).has_value());
+    std::vector<std::string> expected = operations(c);
+    expected.erase(std::find(expected.begin(), expected.end(), "put T4"), expected.end());
+    EXPECT_EQ(w.log, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calculate, EachCombination, ::testing::ValuesIn(combinations),
+                         [](const ::testing::TestParamInfo<Combination>& info) {
+                             return nameOfCombination(info.param);
+                         });
 
 TEST(Calculate, StartStateNeedsNoSelection) {
     FakeWindow w;
@@ -110,24 +132,34 @@ TEST(Calculate, StartStateNeedsNoSelection) {
     EXPECT_EQ(w.log, operations(combinations[0]));
 }
 
-TEST(Calculate, ResultFollowsTheSelectedGrade) {
-    struct Case {
-        const char* grade;
-        const char* result;
-    };
-    // The start-state bar, 1000 mm long and 10 mm thick, in grades of each column.
-    const Case cases[] = {
-        {"C1", "0,7005679"}, {"C14", "0,21284069"}, {"C39", "0,36968306"}, {"C3", "0,5890425"},
-    };
-    for (const Case& c : cases) {
-        FakeWindow w;
-        w.type("T1", "1000");
-        w.type("T2", "10");
-        w.select(c.grade);
-        ASSERT_FALSE(calculate(w).has_value()) << c.grade;
-        EXPECT_EQ(w.textOf("T4"), c.result) << c.grade;
-    }
+struct GradeResult {
+    const char* grade;
+    const char* result;
+};
+
+// The start-state bar, 1000 mm long and 10 mm thick, in grades of each column.
+const GradeResult gradeResults[] = {
+    {"C1", "0,7005679"}, {"C14", "0,21284069"}, {"C39", "0,36968306"}, {"C3", "0,5890425"},
+};
+
+void PrintTo(const GradeResult& c, std::ostream* os) { *os << c.grade; }
+
+class ResultOfGrade : public ::testing::TestWithParam<GradeResult> {};
+
+TEST_P(ResultOfGrade, FollowsTheSelectedGrade) {
+    const GradeResult& c = GetParam();
+    FakeWindow w;
+    w.type("T1", "1000");
+    w.type("T2", "10");
+    w.select(c.grade);
+    ASSERT_FALSE(calculate(w).has_value()) << c.grade;
+    EXPECT_EQ(w.textOf("T4"), c.result) << c.grade;
 }
+
+INSTANTIATE_TEST_SUITE_P(Calculate, ResultOfGrade, ::testing::ValuesIn(gradeResults),
+                         [](const ::testing::TestParamInfo<GradeResult>& info) {
+                             return std::string(info.param.grade);
+                         });
 
 // Grades that share a density, and a grade of another density to tell them from.
 struct SharedDensity {
@@ -147,11 +179,6 @@ const SharedDensity sharedDensities[] = {
 };
 
 void PrintTo(const SharedDensity& s, std::ostream* os) { *os << s.density; }
-
-std::string nameOfCombination(const Combination& c) {
-    return std::string(c.mode == std::string("O1") ? "weight" : "length") + "_" +
-           (c.shape == std::string("B1") ? "bar" : c.shape == std::string("B2") ? "sheet" : "tube");
-}
 
 // The read-out of the combination's press with the grade selected instead of its own.
 std::string readOutWith(const Combination& c, const char* grade) {
@@ -176,7 +203,8 @@ TEST_P(SameDensity, GivesTheSameReadOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Grades, SameDensity, ::testing::Combine(::testing::ValuesIn(sharedDensities), ::testing::ValuesIn(combinations)),
+    Grades, SameDensity,
+    ::testing::Combine(::testing::ValuesIn(sharedDensities), ::testing::ValuesIn(combinations)),
     [](const ::testing::TestParamInfo<SameDensity::ParamType>& info) {
         return "density_" + testing::nameOfDescription(std::get<0>(info.param).density) + "_" +
                nameOfCombination(std::get<1>(info.param));
@@ -185,30 +213,40 @@ INSTANTIATE_TEST_SUITE_P(
 // A sheet's weight takes T2 as the thickness, multiplied in before T3, the width. For these
 // sizes the 64-bit quotient lies next to the midpoint between two 32-bit values, so the two
 // boxes taken the other way round would round to the other value (shown after each).
-TEST(Calculate, SheetWeightMultipliesTheThicknessInBeforeTheWidth) {
-    struct Case {
-        const char* grade;
-        const char* length;
-        const char* thickness;
-        const char* width;
-        const char* result;
-    };
-    const Case cases[] = {
-        {"C1", "125", "0,7", "1250", "0,97562504"},       // the other way round 0,975625
-        {"C14", "250", "0,7", "1250", "0,5928125"},       // 0,59281254
-        {"C22", "753", "89,5", "1207,3", "227,81967"},    // 227,81969
-    };
-    for (const Case& c : cases) {
-        FakeWindow w;
-        w.select("B2");
-        w.select(c.grade);
-        w.type("T1", c.length);
-        w.type("T2", c.thickness);
-        w.type("T3", c.width);
-        ASSERT_FALSE(calculate(w).has_value()) << c.grade;
-        EXPECT_EQ(w.textOf("T4"), c.result) << c.grade << " " << c.thickness << " × " << c.width;
-    }
+struct SheetCase {
+    const char* grade;
+    const char* length;
+    const char* thickness;
+    const char* width;
+    const char* result;
+};
+
+const SheetCase sheetCases[] = {
+    {"C1", "125", "0,7", "1250", "0,97562504"},       // the other way round 0,975625
+    {"C14", "250", "0,7", "1250", "0,5928125"},       // 0,59281254
+    {"C22", "753", "89,5", "1207,3", "227,81967"},    // 227,81969
+};
+
+void PrintTo(const SheetCase& c, std::ostream* os) { *os << c.grade; }
+
+class SheetWeight : public ::testing::TestWithParam<SheetCase> {};
+
+TEST_P(SheetWeight, MultipliesTheThicknessInBeforeTheWidth) {
+    const SheetCase& c = GetParam();
+    FakeWindow w;
+    w.select("B2");
+    w.select(c.grade);
+    w.type("T1", c.length);
+    w.type("T2", c.thickness);
+    w.type("T3", c.width);
+    ASSERT_FALSE(calculate(w).has_value()) << c.grade;
+    EXPECT_EQ(w.textOf("T4"), c.result) << c.grade << " " << c.thickness << " × " << c.width;
 }
+
+INSTANTIATE_TEST_SUITE_P(Calculate, SheetWeight, ::testing::ValuesIn(sheetCases),
+                         [](const ::testing::TestParamInfo<SheetCase>& info) {
+                             return std::string(info.param.grade);
+                         });
 
 // Cells copied from a spreadsheet end in a line break; typeset numbers carry thin or no-break
 // spaces around them.
@@ -222,52 +260,47 @@ TEST(Calculate, TakesNumbersWithWhiteSpaceAround) {
 
 // With a non-number in every box a branch reads, the press names the box it converts first;
 // once that box is mended, the next one in its order, and so on.
-TEST(Calculate, ReportsTheFirstBadBoxInConversionOrder) {
-    struct Case {
-        const char* mode;
-        const char* shape;
-        std::vector<const char*> order;
-    };
-    const Case cases[] = {
-        {"O1", "B1", {"T1", "T2"}},       {"O1", "B2", {"T1", "T2", "T3"}},
-        {"O1", "B3", {"T2", "T3", "T1"}}, {"O2", "B1", {"T1", "T2"}},
-        {"O2", "B2", {"T1", "T2", "T3"}}, {"O2", "B3", {"T1", "T2", "T3"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.mode) + " " + c.shape);
-        FakeWindow w;
-        w.select(c.mode);
-        w.select(c.shape);
-        for (const char* box : {"T1", "T2", "T3"}) w.type(box, "сто");
-        w.type("T4", "previous");
-        for (const char* box : c.order) {
-            w.log.clear();
-            const auto failure = calculate(w);
-            ASSERT_TRUE(failure.has_value()) << box;
-            EXPECT_EQ(failure->kind, HandlerFailure::Kind::Text);
-            EXPECT_EQ(failure->control, box);
-            EXPECT_EQ(w.textOf("T4"), "previous");
-            EXPECT_EQ(std::count(w.log.begin(), w.log.end(), "put T4"), 0);
-            w.type(box, box == std::string("T2") ? "10" : "1");
-        }
-        EXPECT_FALSE(calculate(w).has_value());
-        EXPECT_NE(w.textOf("T4"), "previous");
+struct ConversionOrder {
+    const char* mode;
+    const char* shape;
+    std::vector<const char*> order;
+};
+
+const ConversionOrder conversionOrders[] = {
+    {"O1", "B1", {"T1", "T2"}},       {"O1", "B2", {"T1", "T2", "T3"}},
+    {"O1", "B3", {"T2", "T3", "T1"}}, {"O2", "B1", {"T1", "T2"}},
+    {"O2", "B2", {"T1", "T2", "T3"}}, {"O2", "B3", {"T1", "T2", "T3"}},
+};
+
+void PrintTo(const ConversionOrder& c, std::ostream* os) { *os << c.mode << " " << c.shape; }
+
+class FirstBadBox : public ::testing::TestWithParam<ConversionOrder> {};
+
+TEST_P(FirstBadBox, IsReportedInConversionOrder) {
+    const ConversionOrder& c = GetParam();
+    FakeWindow w;
+    w.select(c.mode);
+    w.select(c.shape);
+    for (const char* box : {"T1", "T2", "T3"}) w.type(box, "сто");
+    w.type("T4", "previous");
+    for (const char* box : c.order) {
+        w.log.clear();
+        const auto failure = calculate(w);
+        ASSERT_TRUE(failure.has_value()) << box;
+        EXPECT_EQ(failure->kind, HandlerFailure::Kind::Text);
+        EXPECT_EQ(failure->control, box);
+        EXPECT_EQ(w.textOf("T4"), "previous");
+        EXPECT_EQ(std::count(w.log.begin(), w.log.end(), "put T4"), 0);
+        w.type(box, box == std::string("T2") ? "10" : "1");
     }
+    EXPECT_FALSE(calculate(w).has_value());
+    EXPECT_NE(w.textOf("T4"), "previous");
 }
 
-// Every text is read before the first is converted, so a bad text ends the press after the last
-// read of its branch.
-TEST(Calculate, ReadsEveryTextOfTheBranchBeforeFailing) {
-    for (const Combination& c : combinations) {
-        SCOPED_TRACE(std::string(c.mode) + " " + c.shape);
-        FakeWindow w = windowFor(c);
-        w.type("T1", "");
-        ASSERT_TRUE(calculate(w).has_value());
-        std::vector<std::string> expected = operations(c);
-        expected.erase(std::find(expected.begin(), expected.end(), "put T4"), expected.end());
-        EXPECT_EQ(w.log, expected);
-    }
-}
+INSTANTIATE_TEST_SUITE_P(Calculate, FirstBadBox, ::testing::ValuesIn(conversionOrders),
+                         [](const ::testing::TestParamInfo<ConversionOrder>& info) {
+                             return nameOfModeAndShape(info.param.mode, info.param.shape);
+                         });
 
 // With no grade selected, which the window cannot reach, the density is 0 and a length names it.
 TEST(Calculate, LengthWithoutAGradeBlamesTheDensity) {
