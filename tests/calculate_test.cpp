@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
     Grades, SameDensity,
     ::testing::Combine(::testing::ValuesIn(sharedDensities), ::testing::ValuesIn(combinations)),
     [](const ::testing::TestParamInfo<SameDensity::ParamType>& info) {
-        return "density_" + testing::nameOfDescription(std::get<0>(info.param).density) + "_" +
+        return "density_" + testing::nameOfWords(std::get<0>(info.param).density) + "_" +
                nameOfCombination(std::get<1>(info.param));
     });
 
@@ -428,7 +428,7 @@ TEST_P(FailedPress, ChangesNothingAndSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(Calculate, FailedPress, ::testing::ValuesIn(failureCases),
                          testing::rowNames(failureCases, [](const FailureCase& c) {
-                             return testing::nameOfDescription(c.what);
+                             return testing::nameOfWords(c.what);
                          }));
 
 TEST(Calculate, ControlFailureStopsThePress) {

@@ -173,7 +173,7 @@ TEST_P(FailureMessages, SayWhatTheUserShouldRead) {
 
 INSTANTIATE_TEST_SUITE_P(FailureMessage, FailureMessages, ::testing::ValuesIn(messageCases),
                          testing::rowNames(messageCases, [](const MessageCase& c) {
-                             return testing::nameOfDescription(c.what);
+                             return testing::nameOfWords(c.what);
                          }));
 
 }  // namespace

@@ -17,7 +17,7 @@ namespace {
 
 using ::testing::TestWithParam;
 using ::testing::ValuesIn;
-using testing::nameOfDescription;
+using testing::nameOfWords;
 using testing::rowNames;
 
 constexpr unsigned I = static_cast<unsigned>(FpCondition::InvalidOperation);
@@ -100,7 +100,7 @@ TEST_P(FormulaValues, AreBitExact) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formulas, FormulaValues, ValuesIn(valueCases),
-                         rowNames(valueCases, [](const ValueCase& c) { return nameOfDescription(c.what); }));
+                         rowNames(valueCases, [](const ValueCase& c) { return nameOfWords(c.what); }));
 
 struct OrderCase {
     Op op;
@@ -196,7 +196,7 @@ void expectFault(const FaultCase& c) {
     EXPECT_EQ(r.fault().bits(), c.expected) << c.what;
 }
 
-std::string nameOfFault(const FaultCase& c) { return nameOfDescription(c.what); }
+std::string nameOfFault(const FaultCase& c) { return nameOfWords(c.what); }
 void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.what; }
 
 class FormulaFaultConditions : public TestWithParam<FaultCase> {};
@@ -273,7 +273,7 @@ TEST_P(FormulaFaultCauses, AreNamed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Formulas, FormulaFaultCauses, ValuesIn(causeCases),
-                         rowNames(causeCases, [](const CauseCase& c) { return nameOfDescription(c.what); }));
+                         rowNames(causeCases, [](const CauseCase& c) { return nameOfWords(c.what); }));
 
 // Each fault test stops the evaluation before a later step can add a condition: without the
 // test the fault would carry the invalid operation of 0 × ∞, ∞ − ∞ or ∞ ÷ ∞ as well, or, for the

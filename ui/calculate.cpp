@@ -87,8 +87,10 @@ struct Branch {
     Formula formula;
 };
 
-// In the Weight branches T1 is read first; in the Length branches it is read last but converted
-// first. Both reads of T2 give the same number D, which the formula takes once.
+// The six branches. Each row: mode and shape; the texts read, in order; the order in which they
+// are converted; the formula. In the Weight branches T1 is read first; in the Length branches it
+// is read last but converted first. Both reads of T2 give the same number D, which the formula
+// takes once.
 constexpr Branch branches[] = {
     {CalcMode::Weight, ProfileShape::Bar, {T1, T2, T2again}, {T1, T2, T2again},
      [](float rho, const Numbers& n) { return weightOfBar(rho, n[T1], n[T2]); }},

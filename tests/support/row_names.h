@@ -83,11 +83,11 @@ std::string join(std::string_view s, WordOf wordOf) {
 
 }  // namespace row_names_detail
 
-// The name of a row described in words ("bar length, 0 ÷ 0"): its words joined by underscores,
+// The name of a row told in words ("bar length, 0 ÷ 0"): its words joined by underscores,
 // the few signs that carry meaning named, the rest of the punctuation dropped
 // ("bar_length_0_div_0").
-inline std::string nameOfDescription(std::string_view description) {
-    return row_names_detail::join(description, [](std::int32_t cp) -> std::string {
+inline std::string nameOfWords(std::string_view words) {
+    return row_names_detail::join(words, [](std::int32_t cp) -> std::string {
         switch (cp) {
             case U'÷': return "div";
             case U'×': return "times";
