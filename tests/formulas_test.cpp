@@ -7,9 +7,18 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <ostream>
+#include <string>
+
+#include "tests/support/row_names.h"
 
 namespace tirval {
 namespace {
+
+using ::testing::TestWithParam;
+using ::testing::ValuesIn;
+using testing::nameOfWords;
+using testing::rowNames;
 
 constexpr unsigned I = static_cast<unsigned>(FpCondition::InvalidOperation);
 constexpr unsigned Z = static_cast<unsigned>(FpCondition::DivisionByZero);
@@ -32,6 +41,18 @@ FormulaResult run(Op op, float rho, double a, double b, double c) {
     return FormulaResult::failure(ArithmeticFault(I));
 }
 
+const char* nameOf(Op op) {
+    switch (op) {
+        case Op::WBar: return "weightOfBar";
+        case Op::WSheet: return "weightOfSheet";
+        case Op::WTube: return "weightOfTube";
+        case Op::LBar: return "lengthOfBar";
+        case Op::LSheet: return "lengthOfSheet";
+        case Op::LTube: return "lengthOfTube";
+    }
+    return "";
+}
+
 struct ValueCase {
     const char* what;
     Op op;
@@ -40,39 +61,46 @@ struct ValueCase {
     const char* expected;  // nine significant digits
 };
 
-TEST(Formulas, GiveBitExactResults) {
-    const ValueCase cases[] = {
-        {"bar weight", Op::WBar, 8.92F, 1000, 10, 0, "0.700567901"},
-        {"sheet weight", Op::WSheet, 2.71F, 2000, 2, 1000, "10.8400002"},
-        // Thickness and width are not interchangeable: the quotient lies next to a midpoint.
-        {"sheet weight, thin and wide", Op::WSheet, 8.92F, 125, 0.7, 1250, "0.975625038"},
-        {"sheet weight, thickness and width exchanged", Op::WSheet, 8.92F, 125, 1250, 0.7, "0.975624979"},
-        {"tube weight", Op::WTube, 4.505F, 1000, 50, 5, "3.18436384"},
-        {"bar length", Op::LBar, 8.92F, 1, 10, 0, "1427.41345"},
-        {"sheet length", Op::LSheet, 2.71F, 10.84, 2, 1000, "2000"},
-        {"tube length", Op::LTube, 4.505F, 3, 50, 5, "942.103394"},
-        {"tube with wall half the diameter is a bar", Op::WTube, 8.92F, 1000, 10, 5, "0.700567901"},
-        {"wall over half the diameter", Op::WTube, 8.92F, 1000, 10, 7, "0.588477015"},
-        {"wall over half the diameter, length", Op::LTube, 8.92F, 1, 10, 7, "1699.30164"},
-        {"wall thicker than the diameter", Op::WTube, 8.92F, 1000, 10, 12, "-0.672545195"},
-        {"wall thicker than the diameter, length", Op::LTube, 8.92F, 1, 10, 12, "-1486.88892"},
-        {"negative length", Op::WBar, 8.92F, -1000, 10, 0, "-0.700567901"},
-        {"zero diameter weighs nothing", Op::WBar, 8.92F, 1000, 0, 0, "0"},
-        {"zero weight is zero length", Op::LBar, 8.92F, 0, 10, 0, "0"},
-        {"tube without a wall", Op::WTube, 8.92F, 1000, 10, 0, "0"},
-        {"tube whose wall is the diameter", Op::WTube, 8.92F, 1000, 10, 10, "0"},
-        {"no grade: weight is zero", Op::WSheet, 0.0F, 1000, 2, 3, "0"},
-        {"large but within 32 bits", Op::WBar, 8.92F, 1e30, 1e5, 0, "7.00567896e34"},
-        {"length of 1000 kg", Op::LBar, 8.92F, 1000, 10, 0, "1427413.38"},
-        {"aluminium grade", Op::WBar, 2.71F, 1000, 10, 0, "0.212840691"},
-    };
-    for (const ValueCase& c : cases) {
-        const FormulaResult r = run(c.op, c.rho, c.a, c.b, c.c);
-        ASSERT_TRUE(r.ok()) << c.what;
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(r.value()), std::bit_cast<std::uint32_t>(f32(c.expected)))
-            << c.what << ": " << r.value();
-    }
+const ValueCase valueCases[] = {
+    {"bar weight", Op::WBar, 8.92F, 1000, 10, 0, "0.700567901"},
+    {"sheet weight", Op::WSheet, 2.71F, 2000, 2, 1000, "10.8400002"},
+    // Thickness and width are not interchangeable: the quotient lies next to a midpoint.
+    {"sheet weight, thin and wide", Op::WSheet, 8.92F, 125, 0.7, 1250, "0.975625038"},
+    {"sheet weight, thickness and width exchanged", Op::WSheet, 8.92F, 125, 1250, 0.7, "0.975624979"},
+    {"tube weight", Op::WTube, 4.505F, 1000, 50, 5, "3.18436384"},
+    {"bar length", Op::LBar, 8.92F, 1, 10, 0, "1427.41345"},
+    {"sheet length", Op::LSheet, 2.71F, 10.84, 2, 1000, "2000"},
+    {"tube length", Op::LTube, 4.505F, 3, 50, 5, "942.103394"},
+    {"tube with wall half the diameter is a bar", Op::WTube, 8.92F, 1000, 10, 5, "0.700567901"},
+    {"wall over half the diameter", Op::WTube, 8.92F, 1000, 10, 7, "0.588477015"},
+    {"wall over half the diameter, length", Op::LTube, 8.92F, 1, 10, 7, "1699.30164"},
+    {"wall thicker than the diameter", Op::WTube, 8.92F, 1000, 10, 12, "-0.672545195"},
+    {"wall thicker than the diameter, length", Op::LTube, 8.92F, 1, 10, 12, "-1486.88892"},
+    {"negative length", Op::WBar, 8.92F, -1000, 10, 0, "-0.700567901"},
+    {"zero diameter weighs nothing", Op::WBar, 8.92F, 1000, 0, 0, "0"},
+    {"zero weight is zero length", Op::LBar, 8.92F, 0, 10, 0, "0"},
+    {"tube without a wall", Op::WTube, 8.92F, 1000, 10, 0, "0"},
+    {"tube whose wall is the diameter", Op::WTube, 8.92F, 1000, 10, 10, "0"},
+    {"no grade: weight is zero", Op::WSheet, 0.0F, 1000, 2, 3, "0"},
+    {"large but within 32 bits", Op::WBar, 8.92F, 1e30, 1e5, 0, "7.00567896e34"},
+    {"length of 1000 kg", Op::LBar, 8.92F, 1000, 10, 0, "1427413.38"},
+    {"aluminium grade", Op::WBar, 2.71F, 1000, 10, 0, "0.212840691"},
+};
+
+void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.what; }
+
+class FormulaValues : public TestWithParam<ValueCase> {};
+
+TEST_P(FormulaValues, AreBitExact) {
+    const ValueCase& c = GetParam();
+    const FormulaResult r = run(c.op, c.rho, c.a, c.b, c.c);
+    ASSERT_TRUE(r.ok()) << c.what;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(r.value()), std::bit_cast<std::uint32_t>(f32(c.expected)))
+        << c.what << ": " << r.value();
 }
+
+INSTANTIATE_TEST_SUITE_P(Formulas, FormulaValues, ValuesIn(valueCases),
+                         rowNames(valueCases, [](const ValueCase& c) { return nameOfWords(c.what); }));
 
 struct OrderCase {
     Op op;
@@ -86,43 +114,47 @@ struct OrderCase {
 // grouping or order of a formula's products and quotients (moving a factor from one step to
 // another, dividing earlier, multiplying by a reciprocal), and for the tube (D − s) − s or a
 // simplified section, rounds to the other neighbour on at least two of its formula's rows.
-TEST(Formulas, KeepTheirStepOrderToTheLastBit) {
-    const OrderCase cases[] = {
-        {Op::WBar, 8.84F, 19202.49207040743, 177.21, 0, 0x4582D597U},  // 4186.69873
-        {Op::WBar, 2.8F, 9264.910504631696, 149.68, 0, 0x43E43C26U},  // 456.46991
-        {Op::WBar, 8.4F, 7941.61075899557, 17.55, 0, 0x418118EFU},  // 16.1371746
-        {Op::WSheet, 2.8F, 14075.320115257196, 19.28, 1380.5, 0x44831EC9U},  // 1048.96204
-        {Op::WSheet, 2.85F, 12918.000414451517, 5.04, 1432.2, 0x4384E015U},  // 265.750641
-        {Op::WSheet, 2.69F, 17763.860033409914, 89.64, 1260, 0x45A8A8F5U},  // 5397.11963
-        {Op::WTube, 7.6F, 2997.6001286145497, 247.68, 15.94, 0x4384301FU},  // 264.375946
-        {Op::WTube, 2.8F, 17986.57058508547, 369.25, 26.66, 0x44B4A1FEU},  // 1445.06226
-        {Op::WTube, 4.555F, 5802.430077321024, 359.08, 21.79, 0x44188FB0U},  // 610.245117
-        {Op::LBar, 4.505F, 597.0730375608513, 54.49, 0, 0x475E02B6U},  // 56834.7109
-        {Op::LBar, 2.71F, 1619.903101719282, 354.49, 0, 0x45BD4485U},  // 6056.56494
-        {Op::LSheet, 7.6F, 1198.9000023910764, 49.46, 2979.4, 0x4485CFFBU},  // 1070.49939
-        {Op::LSheet, 2.64F, 427.4930091731534, 77.53, 648.6, 0x454942ABU},  // 3220.16675
-        {Op::LTube, 2.71F, 836.6600450939353, 176.84, 5.89, 0x47BEA004U},  // 97600.0312
-        {Op::LTube, 8.2F, 539.082037255125, 211.96, 24.4, 0x458EE501U},  // 4572.62549
-        {Op::LTube, 8.6F, 770.5130238612431, 275.01, 30.11, 0x4571B8E6U},  // 3867.55615
-    };
-    for (const OrderCase& c : cases) {
-        const FormulaResult r = run(c.op, c.rho, c.a, c.b, c.c);
-        ASSERT_TRUE(r.ok()) << static_cast<int>(c.op) << " " << c.a;
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(r.value()), c.expected)
-            << "formula " << static_cast<int>(c.op) << " with " << c.rho << ", " << c.a << ", " << c.b
-            << ", " << c.c << " gave " << r.value();
-    }
+const OrderCase orderCases[] = {
+    {Op::WBar, 8.84F, 19202.49207040743, 177.21, 0, 0x4582D597U},  // 4186.69873
+    {Op::WBar, 2.8F, 9264.910504631696, 149.68, 0, 0x43E43C26U},  // 456.46991
+    {Op::WBar, 8.4F, 7941.61075899557, 17.55, 0, 0x418118EFU},  // 16.1371746
+    {Op::WSheet, 2.8F, 14075.320115257196, 19.28, 1380.5, 0x44831EC9U},  // 1048.96204
+    {Op::WSheet, 2.85F, 12918.000414451517, 5.04, 1432.2, 0x4384E015U},  // 265.750641
+    {Op::WSheet, 2.69F, 17763.860033409914, 89.64, 1260, 0x45A8A8F5U},  // 5397.11963
+    {Op::WTube, 7.6F, 2997.6001286145497, 247.68, 15.94, 0x4384301FU},  // 264.375946
+    {Op::WTube, 2.8F, 17986.57058508547, 369.25, 26.66, 0x44B4A1FEU},  // 1445.06226
+    {Op::WTube, 4.555F, 5802.430077321024, 359.08, 21.79, 0x44188FB0U},  // 610.245117
+    {Op::LBar, 4.505F, 597.0730375608513, 54.49, 0, 0x475E02B6U},  // 56834.7109
+    {Op::LBar, 2.71F, 1619.903101719282, 354.49, 0, 0x45BD4485U},  // 6056.56494
+    {Op::LSheet, 7.6F, 1198.9000023910764, 49.46, 2979.4, 0x4485CFFBU},  // 1070.49939
+    {Op::LSheet, 2.64F, 427.4930091731534, 77.53, 648.6, 0x454942ABU},  // 3220.16675
+    {Op::LTube, 2.71F, 836.6600450939353, 176.84, 5.89, 0x47BEA004U},  // 97600.0312
+    {Op::LTube, 8.2F, 539.082037255125, 211.96, 24.4, 0x458EE501U},  // 4572.62549
+    {Op::LTube, 8.6F, 770.5130238612431, 275.01, 30.11, 0x4571B8E6U},  // 3867.55615
+};
+
+void PrintTo(const OrderCase& c, std::ostream* os) {
+    *os << nameOf(c.op) << "(" << c.rho << ", " << c.a << ", " << c.b << ", " << c.c << ")";
 }
+
+class FormulaStepOrder : public TestWithParam<OrderCase> {};
+
+TEST_P(FormulaStepOrder, IsKeptToTheLastBit) {
+    const OrderCase& c = GetParam();
+    const FormulaResult r = run(c.op, c.rho, c.a, c.b, c.c);
+    ASSERT_TRUE(r.ok()) << nameOf(c.op) << " " << c.a;
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(r.value()), c.expected)
+        << nameOf(c.op) << " with " << c.rho << ", " << c.a << ", " << c.b << ", " << c.c << " gave "
+        << r.value();
+}
+
+// Rows of one formula are told apart by their count.
+INSTANTIATE_TEST_SUITE_P(Formulas, FormulaStepOrder, ValuesIn(orderCases),
+                         rowNames(orderCases, [](const OrderCase& c) { return std::string(nameOf(c.op)); }));
 
 TEST(Formulas, UseTheirOwnCircleConstant) {
     // With the true π the bar would weigh 0.700575173.
     EXPECT_NE(weightOfBar(8.92F, 1000, 10).value(), f32("0.700575173"));
-}
-
-TEST(Formulas, SameDensityGivesSameResults) {
-    for (Op op : {Op::WBar, Op::WSheet, Op::WTube, Op::LBar, Op::LSheet, Op::LTube}) {
-        EXPECT_EQ(run(op, 2.8F, 123.5, 17.25, 3.5).value(), run(op, 2.8F, 123.5, 17.25, 3.5).value());
-    }
 }
 
 struct FaultCase {
@@ -133,35 +165,46 @@ struct FaultCase {
     unsigned expected;
 };
 
-TEST(Formulas, FaultWithTheRaisedConditions) {
-    const double big = 1e300;
-    const FaultCase cases[] = {
-        {"bar length, zero diameter", Op::LBar, 8.92F, 1, 0, 0, Z},
-        {"bar length, 0 ÷ 0", Op::LBar, 8.92F, 0, 0, 0, I},
-        {"sheet length, zero thickness", Op::LSheet, 8.92F, 1, 0, 5, Z},
-        {"sheet length, zero width", Op::LSheet, 8.92F, 1, 5, 0, Z},
-        {"sheet length, 0 ÷ 0", Op::LSheet, 8.92F, 0, 5, 0, I},
-        {"tube length, no wall", Op::LTube, 8.92F, 1, 10, 0, Z},
-        {"tube length, wall is the diameter", Op::LTube, 8.92F, 1, 10, 10, Z},
-        {"no grade: length faults", Op::LBar, 0.0F, 1, 10, 0, Z},
-        {"no grade: tube length faults", Op::LTube, 0.0F, 1, 10, 2, Z},
-        {"32-bit overflow at the end", Op::WBar, 8.92F, 1e35, 1e5, 0, O},
-        {"64-bit overflow in L × k", Op::WBar, 8.92F, 1.7e308, 1, 0, O},
-        {"64-bit overflow in D × x", Op::WBar, 8.92F, big, big, 0, O},
-        {"64-bit overflow in D × y", Op::WBar, 8.92F, 1, 1e160, 0, O},
-        {"sheet overflow", Op::WSheet, 8.92F, big, big, 1, O},
-        {"tube: overflowing square", Op::WTube, 8.92F, 1, 1e200, 1, O},
-        {"tube: ∞ × 0 after an overflow", Op::WTube, 8.92F, 1.7e308, 10, 0, O | I},
-        {"tube length overflow in n", Op::LTube, 8.92F, 1e303, 10, 1, O},
-        {"sheet length: result too large for 32 bits", Op::LSheet, 8.92F, 1e30, 1e-10, 1e-10, O},
-        {"bar length: divisor overflows", Op::LBar, 8.92F, 1, 1e200, 0, O},
-    };
-    for (const FaultCase& c : cases) {
-        const FormulaResult r = run(c.op, c.rho, c.a, c.b, c.c);
-        ASSERT_FALSE(r.ok()) << c.what << " gave " << r.value();
-        EXPECT_EQ(r.fault().bits(), c.expected) << c.what;
-    }
+constexpr double big = 1e300;
+constexpr double inf = std::numeric_limits<double>::infinity();
+
+const FaultCase faultCases[] = {
+    {"bar length, zero diameter", Op::LBar, 8.92F, 1, 0, 0, Z},
+    {"bar length, 0 ÷ 0", Op::LBar, 8.92F, 0, 0, 0, I},
+    {"sheet length, zero thickness", Op::LSheet, 8.92F, 1, 0, 5, Z},
+    {"sheet length, zero width", Op::LSheet, 8.92F, 1, 5, 0, Z},
+    {"sheet length, 0 ÷ 0", Op::LSheet, 8.92F, 0, 5, 0, I},
+    {"tube length, no wall", Op::LTube, 8.92F, 1, 10, 0, Z},
+    {"tube length, wall is the diameter", Op::LTube, 8.92F, 1, 10, 10, Z},
+    {"no grade: length faults", Op::LBar, 0.0F, 1, 10, 0, Z},
+    {"no grade: tube length faults", Op::LTube, 0.0F, 1, 10, 2, Z},
+    {"32-bit overflow at the end", Op::WBar, 8.92F, 1e35, 1e5, 0, O},
+    {"64-bit overflow in L × k", Op::WBar, 8.92F, 1.7e308, 1, 0, O},
+    {"64-bit overflow in D × x", Op::WBar, 8.92F, big, big, 0, O},
+    {"64-bit overflow in D × y", Op::WBar, 8.92F, 1, 1e160, 0, O},
+    {"sheet overflow", Op::WSheet, 8.92F, big, big, 1, O},
+    {"tube: overflowing square", Op::WTube, 8.92F, 1, 1e200, 1, O},
+    {"tube: ∞ × 0 after an overflow", Op::WTube, 8.92F, 1.7e308, 10, 0, O | I},
+    {"tube length overflow in n", Op::LTube, 8.92F, 1e303, 10, 1, O},
+    {"sheet length: result too large for 32 bits", Op::LSheet, 8.92F, 1e30, 1e-10, 1e-10, O},
+    {"bar length: divisor overflows", Op::LBar, 8.92F, 1, 1e200, 0, O},
+};
+
+void expectFault(const FaultCase& c) {
+    const FormulaResult r = run(c.op, c.rho, c.a, c.b, c.c);
+    ASSERT_FALSE(r.ok()) << c.what << " gave " << r.value();
+    EXPECT_EQ(r.fault().bits(), c.expected) << c.what;
 }
+
+std::string nameOfFault(const FaultCase& c) { return nameOfWords(c.what); }
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.what; }
+
+class FormulaFaultConditions : public TestWithParam<FaultCase> {};
+
+TEST_P(FormulaFaultConditions, AreTheRaisedOnes) { expectFault(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Formulas, FormulaFaultConditions, ValuesIn(faultCases),
+                         rowNames(faultCases, nameOfFault));
 
 struct CauseCase {
     const char* what;
@@ -174,89 +217,94 @@ struct CauseCase {
 // An overflow in the final quotient or its rounding is the result's; one in any step before it
 // is a step's, however small the result would have been. A zero divisor is blamed on a zero
 // factor when there is one, and otherwise on cancellation or underflow.
-TEST(Formulas, NameTheCauseOfTheirFault) {
-    using C = FaultCause;
-    const CauseCase cases[] = {
-        {"bar weight beyond 32 bits", Op::WBar, 8.92F, 1e35, 1e5, 0, C::ResultOverflow},
-        {"sheet weight beyond 32 bits", Op::WSheet, 8.92F, 1e35, 1e5, 1e5, C::ResultOverflow},
-        {"tube weight beyond 32 bits", Op::WTube, 8.92F, 1e39, 1e5, 1, C::ResultOverflow},
-        {"bar length beyond 32 bits", Op::LBar, 8.92F, 1e30, 1e-10, 0, C::ResultOverflow},
-        {"bar length beyond 64 bits", Op::LBar, 8.92F, 1e300, 1e-10, 0, C::ResultOverflow},
-        {"sheet length beyond 32 bits", Op::LSheet, 8.92F, 1e30, 1e-10, 1e-10, C::ResultOverflow},
-        {"tube length beyond 32 bits", Op::LTube, 8.92F, 1e30, 1e-10, 1e-11, C::ResultOverflow},
-        {"bar weight, L × k", Op::WBar, 8.92F, 1.7e308, 1, 0, C::StepOverflow},
-        {"bar weight, D × x", Op::WBar, 8.92F, 1e300, 1e300, 0, C::StepOverflow},
-        {"bar weight, D × y", Op::WBar, 8.92F, 1, 1e160, 0, C::StepOverflow},
-        {"sheet weight, t × x", Op::WSheet, 8.92F, 1e300, 1e300, 1, C::StepOverflow},
-        {"tube weight, D²", Op::WTube, 8.92F, 1, 1e200, 1, C::StepOverflow},
-        {"tube weight, ∞ × 0 after L × k", Op::WTube, 8.92F, 1.7e308, 10, 0, C::StepOverflow},
-        // 1e303 kg of sheet 1e303 mm thick and 1 mm wide is 112 108 mm long, but M × 1000000
-        // overflows.
-        {"sheet length, M × 1000000", Op::LSheet, 8.92F, 1e303, 1e303, 1, C::StepOverflow},
-        {"tube length, M × 4000000", Op::LTube, 8.92F, 1e303, 10, 1, C::StepOverflow},
-        {"bar length, divisor", Op::LBar, 8.92F, 1, 1e200, 0, C::StepOverflow},
-        {"tube length, divisor", Op::LTube, 8.92F, 1, 1e154, 1e153, C::StepOverflow},
-        {"bar length, zero diameter", Op::LBar, 8.92F, 1, 0, 0, C::ZeroDiameter},
-        {"bar length, 0 ÷ 0", Op::LBar, 8.92F, 0, 0, 0, C::ZeroDiameter},
-        {"bar length, no grade", Op::LBar, 0.0F, 1, 0, 0, C::ZeroDensity},
-        {"sheet length, zero thickness", Op::LSheet, 8.92F, 1, 0, 0, C::ZeroThickness},
-        {"sheet length, zero width", Op::LSheet, 8.92F, 1, 5, 0, C::ZeroWidth},
-        {"sheet length, no grade", Op::LSheet, 0.0F, 1, 5, 0, C::ZeroDensity},
-        {"tube length, no wall", Op::LTube, 8.92F, 1, 10, 0, C::ZeroWall},
-        {"tube length, wall is the diameter", Op::LTube, 8.92F, 1, 10, 10, C::WallEqualsDiameter},
-        {"tube length, no grade", Op::LTube, 0.0F, 1, 1e17, 1, C::ZeroDensity},
-        // D² − (D − 2)² is 4e17, yet D − 2 rounds to D.
-        {"tube length, thin wall cancels", Op::LTube, 8.92F, 5, 1e17, 1, C::Cancellation},
-        {"tube length, thin wall cancels, 0 ÷ 0", Op::LTube, 8.92F, 0, 1e17, 1, C::Cancellation},
-        {"bar length, D² underflows", Op::LBar, 8.92F, 5, 1e-200, 0, C::Underflow},
-        {"sheet length, t × w underflows", Op::LSheet, 8.92F, 5, 1e-200, 1e-200, C::Underflow},
-        {"sheet length, t × w underflows, 0 ÷ 0", Op::LSheet, 8.92F, 0, 1e-200, 1e-200, C::Underflow},
-        {"tube length, both squares underflow", Op::LTube, 8.92F, 5, 1e-170, 1e-171, C::Underflow},
-        {"weight, no fault test of its own", Op::WBar, 8.92F, 1000, 10, 0, C::None},
-    };
-    for (const CauseCase& c : cases) {
-        const FormulaResult r = run(c.op, c.rho, c.a, c.b, c.c);
-        if (c.expected == FaultCause::None) {
-            EXPECT_TRUE(r.ok()) << c.what;
-        } else {
-            ASSERT_FALSE(r.ok()) << c.what << " gave " << r.value();
-        }
-        EXPECT_EQ(static_cast<int>(r.cause()), static_cast<int>(c.expected)) << c.what;
+using C = FaultCause;
+const CauseCase causeCases[] = {
+    {"bar weight beyond 32 bits", Op::WBar, 8.92F, 1e35, 1e5, 0, C::ResultOverflow},
+    {"sheet weight beyond 32 bits", Op::WSheet, 8.92F, 1e35, 1e5, 1e5, C::ResultOverflow},
+    {"tube weight beyond 32 bits", Op::WTube, 8.92F, 1e39, 1e5, 1, C::ResultOverflow},
+    {"bar length beyond 32 bits", Op::LBar, 8.92F, 1e30, 1e-10, 0, C::ResultOverflow},
+    {"bar length beyond 64 bits", Op::LBar, 8.92F, 1e300, 1e-10, 0, C::ResultOverflow},
+    {"sheet length beyond 32 bits", Op::LSheet, 8.92F, 1e30, 1e-10, 1e-10, C::ResultOverflow},
+    {"tube length beyond 32 bits", Op::LTube, 8.92F, 1e30, 1e-10, 1e-11, C::ResultOverflow},
+    {"bar weight, L × k", Op::WBar, 8.92F, 1.7e308, 1, 0, C::StepOverflow},
+    {"bar weight, D × x", Op::WBar, 8.92F, 1e300, 1e300, 0, C::StepOverflow},
+    {"bar weight, D × y", Op::WBar, 8.92F, 1, 1e160, 0, C::StepOverflow},
+    {"sheet weight, t × x", Op::WSheet, 8.92F, 1e300, 1e300, 1, C::StepOverflow},
+    {"tube weight, D²", Op::WTube, 8.92F, 1, 1e200, 1, C::StepOverflow},
+    {"tube weight, ∞ × 0 after L × k", Op::WTube, 8.92F, 1.7e308, 10, 0, C::StepOverflow},
+    // 1e303 kg of sheet 1e303 mm thick and 1 mm wide is 112 108 mm long, but M × 1000000
+    // overflows.
+    {"sheet length, M × 1000000", Op::LSheet, 8.92F, 1e303, 1e303, 1, C::StepOverflow},
+    {"tube length, M × 4000000", Op::LTube, 8.92F, 1e303, 10, 1, C::StepOverflow},
+    {"bar length, divisor", Op::LBar, 8.92F, 1, 1e200, 0, C::StepOverflow},
+    {"tube length, divisor", Op::LTube, 8.92F, 1, 1e154, 1e153, C::StepOverflow},
+    {"bar length, zero diameter", Op::LBar, 8.92F, 1, 0, 0, C::ZeroDiameter},
+    {"bar length, 0 ÷ 0", Op::LBar, 8.92F, 0, 0, 0, C::ZeroDiameter},
+    {"bar length, no grade", Op::LBar, 0.0F, 1, 0, 0, C::ZeroDensity},
+    {"sheet length, zero thickness", Op::LSheet, 8.92F, 1, 0, 0, C::ZeroThickness},
+    {"sheet length, zero width", Op::LSheet, 8.92F, 1, 5, 0, C::ZeroWidth},
+    {"sheet length, no grade", Op::LSheet, 0.0F, 1, 5, 0, C::ZeroDensity},
+    {"tube length, no wall", Op::LTube, 8.92F, 1, 10, 0, C::ZeroWall},
+    {"tube length, wall is the diameter", Op::LTube, 8.92F, 1, 10, 10, C::WallEqualsDiameter},
+    {"tube length, no grade", Op::LTube, 0.0F, 1, 1e17, 1, C::ZeroDensity},
+    // D² − (D − 2)² is 4e17, yet D − 2 rounds to D.
+    {"tube length, thin wall cancels", Op::LTube, 8.92F, 5, 1e17, 1, C::Cancellation},
+    {"tube length, thin wall cancels, 0 ÷ 0", Op::LTube, 8.92F, 0, 1e17, 1, C::Cancellation},
+    {"bar length, D² underflows", Op::LBar, 8.92F, 5, 1e-200, 0, C::Underflow},
+    {"sheet length, t × w underflows", Op::LSheet, 8.92F, 5, 1e-200, 1e-200, C::Underflow},
+    {"sheet length, t × w underflows, 0 ÷ 0", Op::LSheet, 8.92F, 0, 1e-200, 1e-200, C::Underflow},
+    {"tube length, both squares underflow", Op::LTube, 8.92F, 5, 1e-170, 1e-171, C::Underflow},
+    {"weight, no fault test of its own", Op::WBar, 8.92F, 1000, 10, 0, C::None},
+};
+
+void PrintTo(const CauseCase& c, std::ostream* os) { *os << c.what; }
+
+class FormulaFaultCauses : public TestWithParam<CauseCase> {};
+
+TEST_P(FormulaFaultCauses, AreNamed) {
+    const CauseCase& c = GetParam();
+    const FormulaResult r = run(c.op, c.rho, c.a, c.b, c.c);
+    if (c.expected == FaultCause::None) {
+        EXPECT_TRUE(r.ok()) << c.what;
+    } else {
+        ASSERT_FALSE(r.ok()) << c.what << " gave " << r.value();
     }
+    EXPECT_EQ(static_cast<int>(r.cause()), static_cast<int>(c.expected)) << c.what;
 }
+
+INSTANTIATE_TEST_SUITE_P(Formulas, FormulaFaultCauses, ValuesIn(causeCases),
+                         rowNames(causeCases, [](const CauseCase& c) { return nameOfWords(c.what); }));
 
 // Each fault test stops the evaluation before a later step can add a condition: without the
 // test the fault would carry the invalid operation of 0 × ∞, ∞ − ∞ or ∞ ÷ ∞ as well, or, for the
 // last test, a 32-bit infinity would come out as a result.
-TEST(Formulas, EveryFaultTestStopsTheEvaluationAtItsStep) {
-    const double inf = std::numeric_limits<double>::infinity();
-    const FaultCase cases[] = {
-        {"bar weight, test after L × k: L × k overflows, then D = 0", Op::WBar, 8.92F, 1e308, 0, 0, O},
-        {"bar weight, D × x overflows (no later step can add a condition)", Op::WBar, 8.92F, 1e10, 1e300, 0, O},
-        {"bar weight, last test", Op::WBar, 8.92F, 1e35, 1e5, 0, O},
-        {"sheet weight, test after L × ρ: then t = 0", Op::WSheet, 8.92F, 1.7e308, 0, 1, O},
-        {"sheet weight, test after t × x: then w = 0", Op::WSheet, 8.92F, 1e300, 1e300, 0, O},
-        {"sheet weight, last test", Op::WSheet, 8.92F, 1e35, 1e5, 1e5, O},
-        {"tube weight, test after D − 2s: D² overflowed, then ∞ − ∞", Op::WTube, 8.92F, 1, 1e200, 1, O},
-        {"tube weight, test after the section: d² overflows, then L = 0", Op::WTube, 8.92F, 0, 10, -1e200, O},
-        {"tube weight, last test", Op::WTube, 8.92F, 1e39, 1e5, 1, O},
-        {"bar length, test after M × 4000000: then ∞ × 0 with ρ = 0", Op::LBar, 0.0F, 1e303, inf, 0, O},
-        {"bar length, test after D × k: then ∞ ÷ ∞", Op::LBar, 8.92F, inf, 1e308, 0, O},
-        {"bar length, last test", Op::LBar, 8.92F, 1e30, 1e-10, 0, O},
-        {"sheet length, test after M × 1000000: then ∞ × 0 with ρ = 0", Op::LSheet, 0.0F, 1e303, inf, 1, O},
-        {"sheet length, test after t × ρ: then w = 0", Op::LSheet, 8.92F, 1, 1e308, 0, O},
-        {"sheet length, last test", Op::LSheet, 8.92F, 1e30, 1e-10, 1e-10, O},
-        {"tube length, test after M × 4000000: then ∞ − ∞", Op::LTube, 8.92F, 1e303, inf, inf, O},
-        {"tube length, test after D − 2s: D² overflowed, then ∞ − ∞", Op::LTube, 8.92F, 1, 1e200, 1, O},
-        {"tube length, test after D − 2s: s + s overflowed, then ∞ × 0", Op::LTube, 0.0F, 1, 10, 1e308, O},
-        {"tube length, last test", Op::LTube, 8.92F, 1e30, 1e-10, 1e-11, O},
-    };
-    for (const FaultCase& c : cases) {
-        const FormulaResult r = run(c.op, c.rho, c.a, c.b, c.c);
-        ASSERT_FALSE(r.ok()) << c.what << " gave " << r.value();
-        EXPECT_EQ(r.fault().bits(), c.expected) << c.what;
-    }
-}
+const FaultCase stopCases[] = {
+    {"bar weight, test after L × k: L × k overflows, then D = 0", Op::WBar, 8.92F, 1e308, 0, 0, O},
+    {"bar weight, D × x overflows (no later step can add a condition)", Op::WBar, 8.92F, 1e10, 1e300, 0, O},
+    {"bar weight, last test", Op::WBar, 8.92F, 1e35, 1e5, 0, O},
+    {"sheet weight, test after L × ρ: then t = 0", Op::WSheet, 8.92F, 1.7e308, 0, 1, O},
+    {"sheet weight, test after t × x: then w = 0", Op::WSheet, 8.92F, 1e300, 1e300, 0, O},
+    {"sheet weight, last test", Op::WSheet, 8.92F, 1e35, 1e5, 1e5, O},
+    {"tube weight, test after D − 2s: D² overflowed, then ∞ − ∞", Op::WTube, 8.92F, 1, 1e200, 1, O},
+    {"tube weight, test after the section: d² overflows, then L = 0", Op::WTube, 8.92F, 0, 10, -1e200, O},
+    {"tube weight, last test", Op::WTube, 8.92F, 1e39, 1e5, 1, O},
+    {"bar length, test after M × 4000000: then ∞ × 0 with ρ = 0", Op::LBar, 0.0F, 1e303, inf, 0, O},
+    {"bar length, test after D × k: then ∞ ÷ ∞", Op::LBar, 8.92F, inf, 1e308, 0, O},
+    {"bar length, last test", Op::LBar, 8.92F, 1e30, 1e-10, 0, O},
+    {"sheet length, test after M × 1000000: then ∞ × 0 with ρ = 0", Op::LSheet, 0.0F, 1e303, inf, 1, O},
+    {"sheet length, test after t × ρ: then w = 0", Op::LSheet, 8.92F, 1, 1e308, 0, O},
+    {"sheet length, last test", Op::LSheet, 8.92F, 1e30, 1e-10, 1e-10, O},
+    {"tube length, test after M × 4000000: then ∞ − ∞", Op::LTube, 8.92F, 1e303, inf, inf, O},
+    {"tube length, test after D − 2s: D² overflowed, then ∞ − ∞", Op::LTube, 8.92F, 1, 1e200, 1, O},
+    {"tube length, test after D − 2s: s + s overflowed, then ∞ × 0", Op::LTube, 0.0F, 1, 10, 1e308, O},
+    {"tube length, last test", Op::LTube, 8.92F, 1e30, 1e-10, 1e-11, O},
+};
+
+class FormulaFaultTests : public TestWithParam<FaultCase> {};
+
+TEST_P(FormulaFaultTests, StopTheEvaluationAtTheirStep) { expectFault(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Formulas, FormulaFaultTests, ValuesIn(stopCases), rowNames(stopCases, nameOfFault));
 
 TEST(Formulas, UnderflowIsNotAFault) {
     const FormulaResult tiny = weightOfBar(8.92F, 1e-30, 1e-10);

@@ -7,118 +7,145 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <ostream>
 #include <string>
+
+#include "tests/support/row_names.h"
 
 namespace tirval {
 namespace {
 
-TEST(TextToNumber, AcceptsWhatAUserTypes) {
-    struct Case {
-        const char* text;
-        double value;
-    };
-    const Case cases[] = {
-        {"1000", 1000.0},
-        {"12,5", 12.5},
-        {"12.5", 12.5},
-        {"  7 ", 7.0},
-        {"\t3\t", 3.0},
-        {"\xC2\xA0" "4,25\xC2\xA0", 4.25},
-        // Every character of the Unicode White_Space set may stand around a number: a cell
-        // copied from a spreadsheet ends in a line break.
-        {"12,5\r\n", 12.5},
-        {"10\n", 10.0},
-        {"10\r", 10.0},
-        {"\v\f" "8\x0B\x0C", 8.0},
-        {"\r\n\t 6 \t\r\n", 6.0},
-        {"\xC2\x85" "9\xC2\x85", 9.0},                          // U+0085 next line
-        {"\xE1\x9A\x80" "9\xE1\x9A\x80", 9.0},                  // U+1680 ogham space mark
-        {"\xE2\x80\x80" "1\xE2\x80\x8A", 1.0},                  // U+2000, U+200A
-        {"\xE2\x80\x89" "2,5\xE2\x80\x89", 2.5},                // U+2009 thin space
-        {"\xE2\x80\xAF" "3\xE2\x80\xAF", 3.0},                  // U+202F narrow no-break space
-        {"\xE2\x80\xA8" "4\xE2\x80\xA9", 4.0},                  // U+2028, U+2029
-        {"\xE2\x81\x9F" "5\xE3\x80\x80", 5.0},                  // U+205F, U+3000
-        {"\xE2\x80\xAF\xC2\xA0 \r\n-7e1\n\xE2\x80\x89\xC2\xA0", -70.0},
-        {"-0,5", -0.5},
-        {"+2", 2.0},
-        {",5", 0.5},
-        {"5,", 5.0},
-        {"1,5e3", 1500.0},
-        {"2E-3", 0.002},
-        {"1e+2", 100.0},
-        {"007", 7.0},
-        {"0", 0.0},
-        {"0,1", 0.1},
-        {"10,84", 10.84},
-        {"1,7976931348623157e308", std::numeric_limits<double>::max()},
-        {"4,9e-324", std::numeric_limits<double>::denorm_min()},
-        {"1e-400", 0.0},
-        // Halfway between two doubles, decided by the last digit: correctly rounded.
-        {"9007199254740993", 9007199254740992.0},
-        {"9007199254740993,0000000001", 9007199254740994.0},
-    };
-    for (const Case& c : cases) {
-        const TextNumber n = textToNumber(c.text);
-        ASSERT_TRUE(n.ok()) << '"' << c.text << '"';
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(n.value), std::bit_cast<std::uint64_t>(c.value))
-            << '"' << c.text << "\" gave " << n.value;
-    }
+using ::testing::TestWithParam;
+using ::testing::ValuesIn;
+using testing::nameOfText;
+using testing::rowNames;
+
+struct AcceptedText {
+    const char* text;
+    double value;
+};
+
+const AcceptedText acceptedTexts[] = {
+    {"1000", 1000.0},
+    {"12,5", 12.5},
+    {"12.5", 12.5},
+    {"  7 ", 7.0},
+    {"\t3\t", 3.0},
+    {"\xC2\xA0" "4,25\xC2\xA0", 4.25},
+    // Every character of the Unicode White_Space set may stand around a number: a cell
+    // copied from a spreadsheet ends in a line break.
+    {"12,5\r\n", 12.5},
+    {"10\n", 10.0},
+    {"10\r", 10.0},
+    {"\v\f" "8\x0B\x0C", 8.0},
+    {"\r\n\t 6 \t\r\n", 6.0},
+    {"\xC2\x85" "9\xC2\x85", 9.0},                          // U+0085 next line
+    {"\xE1\x9A\x80" "9\xE1\x9A\x80", 9.0},                  // U+1680 ogham space mark
+    {"\xE2\x80\x80" "1\xE2\x80\x8A", 1.0},                  // U+2000, U+200A
+    {"\xE2\x80\x89" "2,5\xE2\x80\x89", 2.5},                // U+2009 thin space
+    {"\xE2\x80\xAF" "3\xE2\x80\xAF", 3.0},                  // U+202F narrow no-break space
+    {"\xE2\x80\xA8" "4\xE2\x80\xA9", 4.0},                  // U+2028, U+2029
+    {"\xE2\x81\x9F" "5\xE3\x80\x80", 5.0},                  // U+205F, U+3000
+    {"\xE2\x80\xAF\xC2\xA0 \r\n-7e1\n\xE2\x80\x89\xC2\xA0", -70.0},
+    {"-0,5", -0.5},
+    {"+2", 2.0},
+    {",5", 0.5},
+    {"5,", 5.0},
+    {"1,5e3", 1500.0},
+    {"2E-3", 0.002},
+    {"1e+2", 100.0},
+    {"007", 7.0},
+    {"0", 0.0},
+    {"0,1", 0.1},
+    {"10,84", 10.84},
+    {"1,7976931348623157e308", std::numeric_limits<double>::max()},
+    {"4,9e-324", std::numeric_limits<double>::denorm_min()},
+    {"1e-400", 0.0},
+    // Halfway between two doubles, decided by the last digit: correctly rounded.
+    {"9007199254740993", 9007199254740992.0},
+    {"9007199254740993,0000000001", 9007199254740994.0},
+};
+
+void PrintTo(const AcceptedText& c, std::ostream* os) { *os << nameOfText(c.text); }
+
+class AcceptedTexts : public TestWithParam<AcceptedText> {};
+
+TEST_P(AcceptedTexts, GiveTheirNumberToTheBit) {
+    const AcceptedText& c = GetParam();
+    const TextNumber n = textToNumber(c.text);
+    ASSERT_TRUE(n.ok()) << '"' << c.text << '"';
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(n.value), std::bit_cast<std::uint64_t>(c.value))
+        << '"' << c.text << "\" gave " << n.value;
+}
+
+INSTANTIATE_TEST_SUITE_P(TextToNumber, AcceptedTexts, ValuesIn(acceptedTexts),
+                         rowNames(acceptedTexts, [](const AcceptedText& c) { return nameOfText(c.text); }));
+
+TEST(TextToNumber, KeepsTheSignOfZero) {
     EXPECT_TRUE(std::signbit(textToNumber("-0").value));
     EXPECT_TRUE(std::signbit(textToNumber("-1e-400").value));
 }
 
-TEST(TextToNumber, RejectsWhatIsNotANumber) {
-    struct Case {
-        const char* text;
-        TextError error;
-    };
-    const Case cases[] = {
-        {"", TextError::Empty},
-        {"   ", TextError::Empty},
-        {"\r\n", TextError::Empty},
-        {"\t\xC2\xA0\xE2\x80\xAF\xE2\x80\x89\xE3\x80\x80\n", TextError::Empty},
-        {"abc", TextError::Malformed},
-        {"12a", TextError::Malformed},
-        {"1 000", TextError::Malformed},
-        {"1,2,3", TextError::Malformed},
-        {"1,2.3", TextError::Malformed},
-        {",", TextError::Malformed},
-        {"-", TextError::Malformed},
-        {"+-1", TextError::Malformed},
-        {"e5", TextError::Malformed},
-        {"1e", TextError::Malformed},
-        {"1e+", TextError::Malformed},
-        {"1e2,5", TextError::Malformed},
-        {"inf", TextError::Malformed},
-        {"-Infinity", TextError::Malformed},
-        {"nan", TextError::Malformed},
-        {"NaN", TextError::Malformed},
-        {"0x1p3", TextError::Malformed},
-        {"0x10", TextError::Malformed},
-        {"١٢", TextError::Malformed},
-        // White space inside a number, and characters that look blank but are not White_Space.
-        {"1\n000", TextError::Malformed},
-        {"1\r\n2", TextError::Malformed},
-        {"1\xC2\xA0" "000", TextError::Malformed},
-        {"1\xE2\x80\xAF" "000", TextError::Malformed},
-        {"12,\xE2\x80\x89" "5", TextError::Malformed},
-        {"- 5", TextError::Malformed},
-        {"1e\n5", TextError::Malformed},
-        {"\xE2\x80\x8B" "5", TextError::Malformed},  // U+200B zero width space
-        {"\xEF\xBB\xBF" "5", TextError::Malformed},  // U+FEFF byte order mark
-        {"5\xE2\x80\x8B", TextError::Malformed},
-        {"5\x1C", TextError::Malformed},       // U+001C file separator
-        {"5\xC2", TextError::Malformed},       // half of U+0085
-        {"5\x80\xA0", TextError::Malformed},  // a no-break space without its lead byte
-        {"1e400", TextError::OutOfRange},
-        {"-1e400", TextError::OutOfRange},
-        {"1,8e308", TextError::OutOfRange},
-        {"1e99999999999999999999", TextError::OutOfRange},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(textToNumber(c.text).error, c.error) << '"' << c.text << '"';
-    }
+struct RejectedText {
+    const char* text;
+    TextError error;
+};
+
+const RejectedText rejectedTexts[] = {
+    {"", TextError::Empty},
+    {"   ", TextError::Empty},
+    {"\r\n", TextError::Empty},
+    {"\t\xC2\xA0\xE2\x80\xAF\xE2\x80\x89\xE3\x80\x80\n", TextError::Empty},
+    {"abc", TextError::Malformed},
+    {"12a", TextError::Malformed},
+    {"1 000", TextError::Malformed},
+    {"1,2,3", TextError::Malformed},
+    {"1,2.3", TextError::Malformed},
+    {",", TextError::Malformed},
+    {"-", TextError::Malformed},
+    {"+-1", TextError::Malformed},
+    {"e5", TextError::Malformed},
+    {"1e", TextError::Malformed},
+    {"1e+", TextError::Malformed},
+    {"1e2,5", TextError::Malformed},
+    {"inf", TextError::Malformed},
+    {"-Infinity", TextError::Malformed},
+    {"nan", TextError::Malformed},
+    {"NaN", TextError::Malformed},
+    {"0x1p3", TextError::Malformed},
+    {"0x10", TextError::Malformed},
+    {"١٢", TextError::Malformed},
+    // White space inside a number, and characters that look blank but are not White_Space.
+    {"1\n000", TextError::Malformed},
+    {"1\r\n2", TextError::Malformed},
+    {"1\xC2\xA0" "000", TextError::Malformed},
+    {"1\xE2\x80\xAF" "000", TextError::Malformed},
+    {"12,\xE2\x80\x89" "5", TextError::Malformed},
+    {"- 5", TextError::Malformed},
+    {"1e\n5", TextError::Malformed},
+    {"\xE2\x80\x8B" "5", TextError::Malformed},  // U+200B zero width space
+    {"\xEF\xBB\xBF" "5", TextError::Malformed},  // U+FEFF byte order mark
+    {"5\xE2\x80\x8B", TextError::Malformed},
+    {"5\x1C", TextError::Malformed},       // U+001C file separator
+    {"5\xC2", TextError::Malformed},       // half of U+0085
+    {"5\x80\xA0", TextError::Malformed},  // a no-break space without its lead byte
+    {"1e400", TextError::OutOfRange},
+    {"-1e400", TextError::OutOfRange},
+    {"1,8e308", TextError::OutOfRange},
+    {"1e99999999999999999999", TextError::OutOfRange},
+};
+
+void PrintTo(const RejectedText& c, std::ostream* os) { *os << nameOfText(c.text); }
+
+class RejectedTexts : public TestWithParam<RejectedText> {};
+
+TEST_P(RejectedTexts, AreNotANumberForTheirReason) {
+    const RejectedText& c = GetParam();
+    EXPECT_EQ(textToNumber(c.text).error, c.error) << '"' << c.text << '"';
 }
+
+INSTANTIATE_TEST_SUITE_P(TextToNumber, RejectedTexts, ValuesIn(rejectedTexts),
+                         rowNames(rejectedTexts, [](const RejectedText& c) { return nameOfText(c.text); }));
 
 TEST(TextToNumber, ReadsMillionCharacterTexts) {
     const std::string zeros(1'000'000, '0');
@@ -131,49 +158,60 @@ TEST(TextToNumber, ReadsMillionCharacterTexts) {
     EXPECT_EQ(textToNumber(std::string(1'000'000, ',')).error, TextError::Malformed);
 }
 
-TEST(NumberToText, WritesTheShortestTextWithADecimalComma) {
-    struct Case {
-        float value;
-        const char* text;
-    };
-    const Case cases[] = {
-        {0.700567901F, "0,7005679"},
-        {1427.41345F, "1427,4135"},
-        {2000.0F, "2000"},
-        {10.8400002F, "10,84"},
-        {-0.672545195F, "-0,6725452"},
-        {0.0F, "0"},
-        {-0.0F, "-0"},
-        {1.0F, "1"},
-        {0.1F, "0,1"},
-        {1e-5F, "0,00001"},
-        {9.999999e-6F, "9,999999E-6"},
-        {123456789012345.0F, "123456790000000"},
-        {1e15F, "1E+15"},
-        {7.00567896e34F, "7,005679E+34"},
-        {std::numeric_limits<float>::max(), "3,4028235E+38"},
-        {-std::numeric_limits<float>::min(), "-1,1754944E-38"},
-        {std::numeric_limits<float>::denorm_min(), "1E-45"},
-        // The shortest text, 7,038531E-26, would read back as a 64-bit number that rounds to
-        // the next 32-bit value up.
-        {std::bit_cast<float>(0x15ae43fdU), "7,0385307E-26"},
-        // The other way round: the shortest text that rounds straight to this value has eight
-        // digits, but seven read back as it through the 64-bit number.
-        {std::bit_cast<float>(0x15ae43feU), "7,038531E-26"},
-        {std::bit_cast<float>(0x95ae43feU), "-7,038531E-26"},
-        // The form goes by the decimal written: the values nearest 1E-5 and 1E+15 lie just
-        // below them, yet are written as those decimals are.
-        {std::bit_cast<float>(0x3727c5acU), "0,00001"},      // 9.99999975E-06
-        {std::bit_cast<float>(0xb727c5acU), "-0,00001"},
-        {std::bit_cast<float>(0x3727c5abU), "9,999999E-6"},  // the next value down
-        {std::bit_cast<float>(0x58635fa9U), "1E+15"},        // 9.99999987E+14
-        {std::bit_cast<float>(0xd8635fa9U), "-1E+15"},
-        {std::bit_cast<float>(0x58635fa8U), "999999900000000"},  // the next value down
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(numberToText(c.value), c.text);
-    }
+struct WrittenNumber {
+    float value;
+    const char* text;
+};
+
+const WrittenNumber writtenNumbers[] = {
+    {0.700567901F, "0,7005679"},
+    {1427.41345F, "1427,4135"},
+    {2000.0F, "2000"},
+    {10.8400002F, "10,84"},
+    {-0.672545195F, "-0,6725452"},
+    {0.0F, "0"},
+    {-0.0F, "-0"},
+    {1.0F, "1"},
+    {0.1F, "0,1"},
+    {1e-5F, "0,00001"},
+    {9.999999e-6F, "9,999999E-6"},
+    {123456789012345.0F, "123456790000000"},
+    {1e15F, "1E+15"},
+    {7.00567896e34F, "7,005679E+34"},
+    {std::numeric_limits<float>::max(), "3,4028235E+38"},
+    {-std::numeric_limits<float>::min(), "-1,1754944E-38"},
+    {std::numeric_limits<float>::denorm_min(), "1E-45"},
+    // The shortest text, 7,038531E-26, would read back as a 64-bit number that rounds to
+    // the next 32-bit value up.
+    {std::bit_cast<float>(0x15ae43fdU), "7,0385307E-26"},
+    // The other way round: the shortest text that rounds straight to this value has eight
+    // digits, but seven read back as it through the 64-bit number.
+    {std::bit_cast<float>(0x15ae43feU), "7,038531E-26"},
+    {std::bit_cast<float>(0x95ae43feU), "-7,038531E-26"},
+    // The form goes by the decimal written: the values nearest 1E-5 and 1E+15 lie just
+    // below them, yet are written as those decimals are.
+    {std::bit_cast<float>(0x3727c5acU), "0,00001"},      // 9.99999975E-06
+    {std::bit_cast<float>(0xb727c5acU), "-0,00001"},
+    {std::bit_cast<float>(0x3727c5abU), "9,999999E-6"},  // the next value down
+    {std::bit_cast<float>(0x58635fa9U), "1E+15"},        // 9.99999987E+14
+    {std::bit_cast<float>(0xd8635fa9U), "-1E+15"},
+    {std::bit_cast<float>(0x58635fa8U), "999999900000000"},  // the next value down
+};
+
+void PrintTo(const WrittenNumber& c, std::ostream* os) {
+    *os << "0x" << std::hex << std::bit_cast<std::uint32_t>(c.value) << std::dec << " as \"" << c.text << '"';
 }
+
+class WrittenNumbers : public TestWithParam<WrittenNumber> {};
+
+TEST_P(WrittenNumbers, AreTheShortestTextWithADecimalComma) {
+    EXPECT_EQ(numberToText(GetParam().value), GetParam().text);
+}
+
+// Named by the text expected; a text two rows expect, for the same value written two ways, is
+// told apart by its count.
+INSTANTIATE_TEST_SUITE_P(NumberToText, WrittenNumbers, ValuesIn(writtenNumbers),
+                         rowNames(writtenNumbers, [](const WrittenNumber& c) { return nameOfText(c.text); }));
 
 void expectRoundTrip(float f) {
     const std::string text = numberToText(f);

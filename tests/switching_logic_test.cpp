@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,36 +38,37 @@ std::vector<std::string> logOf(const std::vector<Assignment>& steps) {
     return log;
 }
 
-TEST(SwitchingHandlers, MakeTheirAssignmentsInOrderAndNothingElse) {
-    for (const Handler& h : handlers) {
-        SCOPED_TRACE(h.button);
-        FakeWindow w;
-        // Every control the handler sets starts the other way, so that each assignment shows.
-        for (const Assignment& a : h.steps) w.controls[a.control].visible = !a.shown;
-        auto expected = w.controls;
-        for (const Assignment& a : h.steps) expected[a.control].visible = a.shown;
+void PrintTo(const Handler& h, std::ostream* os) { *os << h.button; }
 
-        ASSERT_FALSE(switchCaptions(w, h.button).has_value());
-        EXPECT_EQ(w.log, logOf(h.steps));
-        EXPECT_EQ(w.controls, expected) << "only the listed controls change";
+class SwitchingHandler : public ::testing::TestWithParam<Handler> {};
 
-        // Running it again makes the same assignments and changes nothing.
-        w.log.clear();
-        ASSERT_FALSE(switchCaptions(w, h.button).has_value());
-        EXPECT_EQ(w.log, logOf(h.steps));
-        EXPECT_EQ(w.controls, expected);
-    }
+TEST_P(SwitchingHandler, MakesItsAssignmentsInOrderAndNothingElse) {
+    const Handler& h = GetParam();
+    FakeWindow w;
+    // Every control the handler sets starts the other way, so that each assignment shows.
+    for (const Assignment& a : h.steps) w.controls[a.control].visible = !a.shown;
+    auto expected = w.controls;
+    for (const Assignment& a : h.steps) expected[a.control].visible = a.shown;
+
+    ASSERT_FALSE(switchCaptions(w, h.button).has_value());
+    EXPECT_EQ(w.log, logOf(h.steps));
+    EXPECT_EQ(w.controls, expected) << "only the listed controls change";
+
+    // Running it again makes the same assignments and changes nothing.
+    w.log.clear();
+    ASSERT_FALSE(switchCaptions(w, h.button).has_value());
+    EXPECT_EQ(w.log, logOf(h.steps));
+    EXPECT_EQ(w.controls, expected);
 }
 
-TEST(SwitchingHandlers, WriteAbsoluteValuesWhateverTheControlsShow) {
-    for (const Handler& h : handlers) {
-        for (const bool start : {false, true}) {
-            SCOPED_TRACE(std::string(h.button) + (start ? " from all shown" : " from all hidden"));
-            FakeWindow w;
-            for (const char* name : switchable) w.controls[name].visible = start;
-            ASSERT_FALSE(switchCaptions(w, h.button).has_value());
-            for (const Assignment& a : h.steps) EXPECT_EQ(w.controls[a.control].visible, a.shown) << a.control;
-        }
+TEST_P(SwitchingHandler, WritesAbsoluteValuesWhateverTheControlsShow) {
+    const Handler& h = GetParam();
+    for (const bool start : {false, true}) {
+        SCOPED_TRACE(start ? "from all shown" : "from all hidden");
+        FakeWindow w;
+        for (const char* name : switchable) w.controls[name].visible = start;
+        EXPECT_FALSE(switchCaptions(w, h.button).has_value());
+        for (const Assignment& a : h.steps) EXPECT_EQ(w.controls[a.control].visible, a.shown) << a.control;
     }
 }
 
@@ -104,27 +106,31 @@ TEST(SwitchingHandlers, StopAtTheFirstFailingAssignment) {
     EXPECT_EQ(w.log.back(), "visible L7");
 }
 
-TEST(SwitchingHandlers, AnyFailingStepKeepsTheEarlierOnesAndSkipsTheRest) {
-    for (const Handler& h : handlers) {
-        for (std::size_t k = 0; k < h.steps.size(); ++k) {
-            SCOPED_TRACE(std::string(h.button) + " failing at " + h.steps[k].control);
-            FakeWindow w;
-            for (const Assignment& a : h.steps) w.controls[a.control].visible = !a.shown;
-            auto expected = w.controls;
-            for (std::size_t i = 0; i < k; ++i) expected[h.steps[i].control].visible = h.steps[i].shown;
-            w.failing = std::string("visible ") + h.steps[k].control;
+TEST_P(SwitchingHandler, KeepsTheStepsBeforeAFailingOneAndSkipsTheRest) {
+    const Handler& h = GetParam();
+    for (std::size_t k = 0; k < h.steps.size(); ++k) {
+        SCOPED_TRACE(std::string("failing at ") + h.steps[k].control);
+        FakeWindow w;
+        for (const Assignment& a : h.steps) w.controls[a.control].visible = !a.shown;
+        auto expected = w.controls;
+        for (std::size_t i = 0; i < k; ++i) expected[h.steps[i].control].visible = h.steps[i].shown;
+        w.failing = std::string("visible ") + h.steps[k].control;
 
-            const auto failure = switchCaptions(w, h.button);
-            ASSERT_TRUE(failure.has_value());
-            EXPECT_EQ(failure->kind, HandlerFailure::Kind::Control);
-            EXPECT_EQ(failure->control, h.steps[k].control);
-            EXPECT_EQ(failure->status, w.failingStatus);
-            const std::vector<Assignment> made(h.steps.begin(), h.steps.begin() + static_cast<long>(k) + 1);
-            EXPECT_EQ(w.log, logOf(made));
-            EXPECT_EQ(w.controls, expected);
-        }
+        const auto failure = switchCaptions(w, h.button);
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(failure->kind, HandlerFailure::Kind::Control);
+        EXPECT_EQ(failure->control, h.steps[k].control);
+        EXPECT_EQ(failure->status, w.failingStatus);
+        const std::vector<Assignment> made(h.steps.begin(), h.steps.begin() + static_cast<long>(k) + 1);
+        EXPECT_EQ(w.log, logOf(made));
+        EXPECT_EQ(w.controls, expected);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(SwitchingHandlers, SwitchingHandler, ::testing::ValuesIn(handlers),
+                         [](const ::testing::TestParamInfo<Handler>& info) {
+                             return std::string(info.param.button);
+                         });
 
 }  // namespace
 }  // namespace tirval::testing

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <string_view>
 
 #include "core/formulas.h"
@@ -12,100 +13,120 @@ namespace tirval {
 namespace {
 
 // Leaves the press at the first failure; caught once, in calculate().
-struct Abort {
+struct PressFailed {
     HandlerFailure failure;
 };
 
-[[noreturn]] void abortOnControl(std::string_view name, Status status) {
-    throw Abort{HandlerFailure::controlFailed(name, status)};
+[[noreturn]] void failOnControl(std::string_view name, Status status) {
+    throw PressFailed{HandlerFailure::controlFailed(name, status)};
 }
 
-bool isSelected(Controls& w, std::string_view name) {
+bool isSelected(Controls& window, std::string_view name) {
     std::int16_t value = 0;
-    if (const Status st = w.optionValue(name, value); st < 0) {
-        abortOnControl(name, st);
-    }
+    if (const Status st = window.optionValue(name, value); st < 0) failOnControl(name, st);
     return value == optionSelected;
 }
 
-std::string readText(Controls& w, std::string_view name) {
+std::string readText(Controls& window, std::string_view name) {
     std::string out;
-    if (const Status st = w.text(name, out); st < 0) {
-        abortOnControl(name, st);
-    }
+    if (const Status st = window.text(name, out); st < 0) failOnControl(name, st);
     return out;
 }
 
-using Formula = FormulaResult (*)(float rho, double a, double b, double c);
+// One text a branch reads, named by its box. For a bar or a tube T2 is read twice, once for
+// each use of the diameter; T2again is the second read.
+enum class Read { T1, T2, T2again, T3 };
+using enum Read;
 
-// One branch: which boxes it reads, in read order; the order in which those texts are converted
-// (indices into the reads); which converted value feeds each formula argument after the density.
+constexpr std::size_t slot(Read r) { return static_cast<std::size_t>(r); }
+
+constexpr std::string_view boxOf(Read r) {
+    switch (r) {
+        case T1: return "T1";
+        case T2:
+        case T2again: return "T2";
+        case T3: return "T3";
+    }
+    return {};
+}
+
+// Up to four reads, in order.
+class Reads {
+public:
+    constexpr Reads(std::initializer_list<Read> reads) {
+        for (const Read r : reads) items_[count_++] = r;
+    }
+    constexpr const Read* begin() const { return items_.data(); }
+    constexpr const Read* end() const { return items_.data() + count_; }
+
+private:
+    std::array<Read, 4> items_{};
+    std::size_t count_ = 0;
+};
+
+// The numbers converted from a branch's texts, by read.
+class Numbers {
+public:
+    double& operator[](Read r) { return values_[slot(r)]; }
+    double operator[](Read r) const { return values_[slot(r)]; }
+
+private:
+    std::array<double, 4> values_{};
+};
+
+using Formula = FormulaResult (*)(float rho, const Numbers& n);
+
+// One branch: the texts it reads, in order; the order in which it converts them, which decides
+// which of several bad boxes is reported (all conversions come before the formula); the formula,
+// which takes the numbers after the density.
 struct Branch {
-    std::array<std::string_view, 4> reads;
-    std::size_t readCount;
-    std::array<std::size_t, 4> conversions;
-    std::array<std::size_t, 3> args;
+    CalcMode mode;
+    ProfileShape shape;
+    Reads reads;
+    Reads conversions;
     Formula formula;
 };
 
-FormulaResult barWeight(float r, double L, double D, double /*unused*/) { return weightOfBar(r, L, D); }
-FormulaResult barLength(float r, double M, double D, double /*unused*/) { return lengthOfBar(r, M, D); }
+// The six branches. Each row: mode and shape; the texts read, in order; the order in which they
+// are converted; the formula. In the Weight branches T1 is read first; in the Length branches it
+// is read last but converted first. Both reads of T2 give the same number D, which the formula
+// takes once.
+constexpr Branch branches[] = {
+    {CalcMode::Weight, ProfileShape::Bar, {T1, T2, T2again}, {T1, T2, T2again},
+     [](float rho, const Numbers& n) { return weightOfBar(rho, n[T1], n[T2]); }},
+    {CalcMode::Weight, ProfileShape::Sheet, {T1, T2, T3}, {T1, T2, T3},
+     [](float rho, const Numbers& n) { return weightOfSheet(rho, n[T1], n[T2], n[T3]); }},
+    {CalcMode::Weight, ProfileShape::Tube, {T1, T2, T2again, T3}, {T2, T2again, T3, T1},
+     [](float rho, const Numbers& n) { return weightOfTube(rho, n[T1], n[T2], n[T3]); }},
+    {CalcMode::Length, ProfileShape::Bar, {T2, T2again, T1}, {T1, T2, T2again},
+     [](float rho, const Numbers& n) { return lengthOfBar(rho, n[T1], n[T2]); }},
+    {CalcMode::Length, ProfileShape::Sheet, {T2, T3, T1}, {T1, T2, T3},
+     [](float rho, const Numbers& n) { return lengthOfSheet(rho, n[T1], n[T2], n[T3]); }},
+    {CalcMode::Length, ProfileShape::Tube, {T2, T2again, T3, T1}, {T1, T2, T2again, T3},
+     [](float rho, const Numbers& n) { return lengthOfTube(rho, n[T1], n[T2], n[T3]); }},
+};
 
-// Texts are converted in the order in which the formula first needs them, so that of several bad
-// boxes the one met first is reported; all conversions come before the formula. For a bar or a
-// tube T2 is read and converted twice, once for each use of the diameter: both give the same
-// number, which the formula takes once.
-constexpr Branch weightBar{
-    .reads = {"T1", "T2", "T2"},
-    .readCount = 3,
-    .conversions = {0, 1, 2},  // T1, first T2, second T2
-    .args = {0, 1, 1},         // L = T1, D = T2
-    .formula = barWeight,
-};
-constexpr Branch weightSheet{
-    .reads = {"T1", "T2", "T3"},
-    .readCount = 3,
-    .conversions = {0, 1, 2},  // T1, T2, T3
-    .args = {0, 1, 2},         // L = T1, t = T2, w = T3
-    .formula = weightOfSheet,
-};
-constexpr Branch weightTube{
-    .reads = {"T1", "T2", "T2", "T3"},
-    .readCount = 4,
-    .conversions = {1, 2, 3, 0},  // first T2, second T2, T3, T1
-    .args = {0, 1, 3},            // L = T1, D = T2, s = T3
-    .formula = weightOfTube,
-};
-constexpr Branch lengthBar{
-    .reads = {"T2", "T2", "T1"},
-    .readCount = 3,
-    .conversions = {2, 0, 1},  // T1, first T2, second T2
-    .args = {2, 0, 0},         // M = T1, D = T2
-    .formula = barLength,
-};
-constexpr Branch lengthSheet{
-    .reads = {"T2", "T3", "T1"},
-    .readCount = 3,
-    .conversions = {2, 0, 1},  // T1, T2, T3
-    .args = {2, 0, 1},         // M = T1, t = T2, w = T3
-    .formula = lengthOfSheet,
-};
-constexpr Branch lengthTube{
-    .reads = {"T2", "T2", "T3", "T1"},
-    .readCount = 4,
-    .conversions = {3, 0, 1, 2},  // T1, first T2, second T2, T3
-    .args = {3, 0, 2},            // M = T1, D = T2, s = T3
-    .formula = lengthOfTube,
-};
+constexpr bool everyModeAndShapeHasOneBranch() {
+    for (const CalcMode mode : {CalcMode::Weight, CalcMode::Length}) {
+        for (const ProfileShape shape : {ProfileShape::Bar, ProfileShape::Sheet, ProfileShape::Tube}) {
+            int count = 0;
+            for (const Branch& b : branches) count += b.mode == mode && b.shape == shape ? 1 : 0;
+            if (count != 1) return false;
+        }
+    }
+    return true;
+}
+static_assert(everyModeAndShapeHasOneBranch());
 
 const Branch& branchFor(CalcMode mode, ProfileShape shape) {
-    static constexpr std::array<const Branch*, 6> table{&weightBar,  &weightSheet, &weightTube,
-                                                        &lengthBar,  &lengthSheet, &lengthTube};
-    return *table[static_cast<std::size_t>(mode) * 3 + static_cast<std::size_t>(shape)];
+    for (const Branch& b : branches) {
+        if (b.mode == mode && b.shape == shape) return b;
+    }
+    return branches[0];  // not reached
 }
 
 // The box to correct when one input alone made a length's divisor zero; none otherwise.
-std::string_view boxOfCause(FaultCause cause) {
+std::string_view boxToCorrect(FaultCause cause) {
     switch (cause) {
         case FaultCause::ZeroDiameter:
         case FaultCause::ZeroThickness: return "T2";
@@ -122,51 +143,49 @@ std::string_view boxOfCause(FaultCause cause) {
     return {};
 }
 
-void runBranch(Controls& w, CalcMode mode, ProfileShape shape, float rho) {
-    const Branch& b = branchFor(mode, shape);
+// Reads the branch's texts, converts them, computes, and writes the result's text into T4: the
+// last action, made only when the formula has given a result.
+void calculateBranch(Controls& window, const Branch& branch, float rho) {
     std::array<std::string, 4> texts;
-    for (std::size_t i = 0; i < b.readCount; ++i) {
-        texts[i] = readText(w, b.reads[i]);
+    for (const Read r : branch.reads) texts[slot(r)] = readText(window, boxOf(r));
+    Numbers numbers;
+    for (const Read r : branch.conversions) {
+        const TextNumber number = textToNumber(texts[slot(r)]);
+        if (!number.ok()) {
+            throw PressFailed{HandlerFailure::notANumber(branch.mode, branch.shape, boxOf(r), number.error)};
+        }
+        numbers[r] = number.value;
     }
-    std::array<double, 4> values{};
-    for (std::size_t k = 0; k < b.readCount; ++k) {
-        const std::size_t i = b.conversions[k];
-        const TextNumber n = textToNumber(texts[i]);
-        if (!n.ok()) throw Abort{HandlerFailure::notANumber(mode, shape, b.reads[i], n.error)};
-        values[i] = n.value;
+    const FormulaResult result = branch.formula(rho, numbers);
+    if (!result.ok()) {
+        throw PressFailed{HandlerFailure::arithmetic(branch.mode, branch.shape, result.fault(),
+                                                     result.cause(), boxToCorrect(result.cause()))};
     }
-    const double a0 = values[b.args[0]];
-    const double a1 = values[b.args[1]];
-    const double a2 = values[b.args[2]];
-    const FormulaResult r = b.formula(rho, a0, a1, a2);
-    if (!r.ok()) {
-        throw Abort{HandlerFailure::arithmetic(mode, shape, r.fault(), r.cause(), boxOfCause(r.cause()))};
-    }
-    if (const Status st = w.putText("T4", numberToText(r.value())); st < 0) {
-        abortOnControl("T4", st);
+    if (const Status st = window.putText("T4", numberToText(result.value())); st < 0) {
+        failOnControl("T4", st);
     }
 }
 
-void runBlock(Controls& w, CalcMode mode) {
+// The grade scan in full, then the three shape tests of one mode: each shape button is read
+// whether or not an earlier branch ran.
+void scanGradesAndShapes(Controls& window, CalcMode mode) {
     const GradeCatalogue& grades = gradeCatalogue();
     GradeFlags flags{};
-    for (std::size_t n = 0; n < gradeCount; ++n) {
-        flags[n] = isSelected(w, grades[n].controlName);
-    }
+    for (std::size_t n = 0; n < gradeCount; ++n) flags[n] = isSelected(window, grades[n].controlName);
     const float rho = selectDensity(flags);
-    if (isSelected(w, "B1")) runBranch(w, mode, ProfileShape::Bar, rho);
-    if (isSelected(w, "B2")) runBranch(w, mode, ProfileShape::Sheet, rho);
-    if (isSelected(w, "B3")) runBranch(w, mode, ProfileShape::Tube, rho);
+    if (isSelected(window, "B1")) calculateBranch(window, branchFor(mode, ProfileShape::Bar), rho);
+    if (isSelected(window, "B2")) calculateBranch(window, branchFor(mode, ProfileShape::Sheet), rho);
+    if (isSelected(window, "B3")) calculateBranch(window, branchFor(mode, ProfileShape::Tube), rho);
 }
 
 }  // namespace
 
 std::optional<HandlerFailure> calculate(Controls& window) {
     try {
-        if (isSelected(window, "O1")) runBlock(window, CalcMode::Weight);
-        if (isSelected(window, "O2")) runBlock(window, CalcMode::Length);
-    } catch (const Abort& a) {
-        return a.failure;
+        if (isSelected(window, "O1")) scanGradesAndShapes(window, CalcMode::Weight);
+        if (isSelected(window, "O2")) scanGradesAndShapes(window, CalcMode::Length);
+    } catch (const PressFailed& f) {
+        return f.failure;
     }
     return std::nullopt;
 }

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "platform/controls.h"
-#include "ui/handler_types.h"
+#include "ui/handler_failure.h"
 
 namespace tirval {
 

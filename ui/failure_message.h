@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/handler_types.h"
+#include "ui/handler_failure.h"
 
 namespace tirval {
 

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "core/metal_grades.h"
+#include "ui/caption_table.h"
 
 namespace tirval {
 namespace {
@@ -38,7 +39,9 @@ constexpr std::string_view headingOf(GradeGroup group) {
 
 // One row per control, as the window is described: on the window from top to bottom, then the
 // mode and shape frames, then the grade frame's column headings. Fields not given take the
-// defaults of ControlRecord: a left-aligned, shown, unselected control in standard colours.
+// defaults of ControlRecord: a left-aligned, shown, unselected control in standard colours. Which
+// box a caption label names, and whether it and T3 are shown at start, come from the caption
+// table.
 constexpr ControlRecord fixedControls[] = {
     {.name = "Text1", .kind = TextBox,
      .left = 0, .top = 0, .width = 12375, .height = 480, .tabIndex = 59, .stack = 1,
@@ -61,40 +64,40 @@ constexpr ControlRecord fixedControls[] = {
      .caption = "ФОРМА", .points = 9.75},
     {.name = "L4", .kind = Label,
      .left = 1800, .top = 3840, .width = 1215, .height = 255, .tabIndex = 58, .stack = 64,
-     .caption = "ДЛИНА, мм", .points = 9.75, .alignment = Right, .captionOf = "T1"},
+     .caption = "ДЛИНА, мм", .points = 9.75, .alignment = Right},
     {.name = "L3", .kind = Label,
      .left = 1920, .top = 3840, .width = 1095, .height = 255, .tabIndex = 57, .stack = 65,
-     .caption = "ВЕС, кг", .points = 9.75, .alignment = Right, .visible = false, .captionOf = "T1"},
+     .caption = "ВЕС, кг", .points = 9.75, .alignment = Right},
     {.name = "T1", .kind = TextBox,
      .left = 3120, .top = 3720, .width = 2775, .height = 495, .tabIndex = 51, .stack = 6,
      .points = 18},
     {.name = "L5", .kind = Label,
      .left = 1560, .top = 4440, .width = 1455, .height = 255, .tabIndex = 60, .stack = 63,
-     .caption = "ДИАМЕТР, мм", .points = 9.75, .alignment = Right, .captionOf = "T2"},
+     .caption = "ДИАМЕТР, мм", .points = 9.75, .alignment = Right},
     {.name = "L6", .kind = Label,
      .left = 1440, .top = 4440, .width = 1575, .height = 255, .tabIndex = 61, .stack = 62,
-     .caption = "ТОЛЩИНА, мм", .points = 9.75, .alignment = Right, .visible = false, .captionOf = "T2"},
+     .caption = "ТОЛЩИНА, мм", .points = 9.75, .alignment = Right},
     {.name = "T2", .kind = TextBox,
      .left = 3120, .top = 4320, .width = 2775, .height = 495, .tabIndex = 52, .stack = 5,
      .points = 18},
     {.name = "L7", .kind = Label,
      .left = 1680, .top = 5040, .width = 1335, .height = 255, .tabIndex = 62, .stack = 61,
-     .caption = "ШИРИНА, мм", .points = 9.75, .alignment = Right, .visible = false, .captionOf = "T3"},
+     .caption = "ШИРИНА, мм", .points = 9.75, .alignment = Right},
     {.name = "L8", .kind = Label,
      .left = 720, .top = 5040, .width = 2295, .height = 255, .tabIndex = 63, .stack = 60,
-     .caption = "ТОЛЩИНА СТЕНКИ, мм", .points = 9.75, .alignment = Right, .visible = false, .captionOf = "T3"},
+     .caption = "ТОЛЩИНА СТЕНКИ, мм", .points = 9.75, .alignment = Right},
     {.name = "T3", .kind = TextBox,
      .left = 3120, .top = 4920, .width = 2775, .height = 495, .tabIndex = 53, .stack = 4,
-     .points = 18, .visible = false},
+     .points = 18},
     {.name = "Command1", .kind = PushButton,
      .left = 2400, .top = 5520, .width = 3495, .height = 1215, .tabIndex = 55, .stack = 2,
      .caption = "ВЫЧИСЛИТЬ", .points = 24, .bold = true},
     {.name = "L9", .kind = Label,
      .left = 840, .top = 7080, .width = 2295, .height = 495, .tabIndex = 64, .stack = 59,
-     .caption = "ВЕС, кг", .points = 24, .alignment = Right, .captionOf = "T4"},
+     .caption = "ВЕС, кг", .points = 24, .alignment = Right},
     {.name = "L10", .kind = Label,
      .left = 600, .top = 7080, .width = 2655, .height = 615, .tabIndex = 65, .stack = 58,
-     .caption = "ДЛИНА, мм", .points = 24, .alignment = Right, .visible = false, .captionOf = "T4"},
+     .caption = "ДЛИНА, мм", .points = 24, .alignment = Right},
     {.name = "T4", .kind = TextBox,
      .left = 3600, .top = 6840, .width = 8655, .height = 855, .tabIndex = 54, .stack = 3,
      .points = 36, .bold = true, .background = ButtonFace, .border = false},
@@ -214,10 +217,31 @@ constexpr ControlRecord gradeButtons[] = {
 static_assert(std::size(fixedControls) + std::size(gradeButtons) == controlCount);
 static_assert(std::size(gradeButtons) == gradeCount);
 
+constexpr bool selectedAtStart(std::string_view button) {
+    for (const ControlRecord& r : fixedControls) {
+        if (r.name == button) return r.selected;
+    }
+    return false;
+}
+
+// A switched control names its box, and starts as the handlers of the mode and shape buttons
+// selected at start leave it, so that from the first display the captions match the selection.
+ControlRecord withCaptionState(ControlRecord r) {
+    const SwitchedControl* switched = findSwitched(r.name);
+    if (switched == nullptr) return r;
+    r.captionOf = switched->names;
+    for (const SwitchingButton& b : switchingButtons) {
+        if (selectedAtStart(b.name) && switchedBy(*switched, b.standsFor)) {
+            r.visible = shownFor(*switched, b.standsFor);
+        }
+    }
+    return r;
+}
+
 std::array<ControlRecord, controlCount> buildTable() {
     std::array<ControlRecord, controlCount> table{};
     std::size_t i = 0;
-    for (const ControlRecord& r : fixedControls) table[i++] = r;
+    for (const ControlRecord& r : fixedControls) table[i++] = withCaptionState(r);
     for (std::size_t n = 0; n < gradeCount; ++n) {
         ControlRecord r = gradeButtons[n];
         r.caption = gradeCatalogue()[n].caption;

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "ui/calculate.h"
+#include "ui/caption_table.h"
 #include "ui/failure_message.h"
 #include "ui/switching.h"
 
@@ -25,7 +26,8 @@ void report(FormWindow& window, const std::optional<HandlerFailure>& failure) {
 }  // namespace
 
 void bindMainWindow(FormWindow& window) {
-    for (const char* button : {"O1", "O2", "B1", "B2", "B3"}) {
+    for (const SwitchingButton& b : switchingButtons) {
+        const std::string_view button = b.name;
         window.onSelected(button, [&window, button] { report(window, switchCaptions(window, button)); });
     }
     // A press that succeeds is told to a screen reader by its result, whose box keeps no focus.

@@ -1,29 +1,42 @@
 #include "ui/switching.h"
 
 #include <array>
+#include <cstddef>
+#include <iterator>
+
+#include "ui/caption_table.h"
 
 namespace tirval {
 namespace {
 
-constexpr std::array<VisibilityStep, 4> weightSteps{{
-    {"L3", false}, {"L4", true}, {"L9", true}, {"L10", false}}};
-constexpr std::array<VisibilityStep, 4> lengthSteps{{
-    {"L3", true}, {"L4", false}, {"L9", false}, {"L10", true}}};
-constexpr std::array<VisibilityStep, 5> barSteps{{
-    {"L5", true}, {"L6", false}, {"L7", false}, {"L8", false}, {"T3", false}}};
-constexpr std::array<VisibilityStep, 5> sheetSteps{{
-    {"L5", false}, {"L6", true}, {"L7", true}, {"L8", false}, {"T3", true}}};
-constexpr std::array<VisibilityStep, 5> tubeSteps{{
-    {"L5", true}, {"L6", false}, {"L7", false}, {"L8", true}, {"T3", true}}};
+// The assignments of one button's handler: every control of its rows, in table order, shown or
+// hidden as the button's choice wants it.
+struct StepList {
+    std::array<VisibilityStep, std::size(switchedControls)> steps{};
+    std::size_t count = 0;
+};
+
+constexpr StepList stepsFor(Choices choice) {
+    StepList list;
+    for (const SwitchedControl& c : switchedControls) {
+        if (switchedBy(c, choice)) list.steps[list.count++] = {c.control, shownFor(c, choice)};
+    }
+    return list;
+}
+
+// One list per button of switchingButtons, in its order.
+constexpr auto stepLists = [] {
+    std::array<StepList, std::size(switchingButtons)> lists{};
+    for (std::size_t i = 0; i < lists.size(); ++i) lists[i] = stepsFor(switchingButtons[i].standsFor);
+    return lists;
+}();
 
 }  // namespace
 
 std::span<const VisibilityStep> switchingSteps(std::string_view button) {
-    if (button == "O1") return weightSteps;
-    if (button == "O2") return lengthSteps;
-    if (button == "B1") return barSteps;
-    if (button == "B2") return sheetSteps;
-    if (button == "B3") return tubeSteps;
+    for (std::size_t i = 0; i < stepLists.size(); ++i) {
+        if (switchingButtons[i].name == button) return {stepLists[i].steps.data(), stepLists[i].count};
+    }
     return {};
 }
 
@@ -37,13 +50,9 @@ std::optional<HandlerFailure> switchCaptions(Controls& window, std::string_view 
 }
 
 std::string_view captionLabel(std::string_view box, CalcMode mode, ProfileShape shape) {
-    const bool weight = mode == CalcMode::Weight;
-    if (box == "T1") return weight ? "L4" : "L3";
-    if (box == "T4") return weight ? "L9" : "L10";
-    if (box == "T2") return shape == ProfileShape::Sheet ? "L6" : "L5";
-    if (box == "T3") {
-        if (shape == ProfileShape::Sheet) return "L7";
-        if (shape == ProfileShape::Tube) return "L8";
+    if (box.empty()) return {};
+    for (const SwitchedControl& c : switchedControls) {
+        if (c.names == box && (shownFor(c, choices(mode)) || shownFor(c, choices(shape)))) return c.control;
     }
     return {};
 }

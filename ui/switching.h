@@ -5,7 +5,8 @@
 #include <string_view>
 
 #include "platform/controls.h"
-#include "ui/handler_types.h"
+#include "ui/handler_failure.h"
+#include "ui/modes.h"
 
 namespace tirval {
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <iostream>
 
+#include "tests/support/messages.h"
 #include "window_fixture.h"
 
 namespace tirval::testing {
@@ -139,8 +140,7 @@ bool bring(QLineEdit* box, Route route, const QString& text) {
     return false;
 }
 
-constexpr const char* tooLong =
-    "Текст не вставлен: в поле помещается не больше 32 767 знаков. Поле осталось как было.";
+constexpr const char* tooLong = messages::textTooLong;
 
 // A box takes up to 32 767 characters by every route; one more, or 10 MB, is refused whole with
 // a message, and the box keeps what it held. A paste is never cut to a different number.

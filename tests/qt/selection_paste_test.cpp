@@ -7,6 +7,7 @@
 #include <QMimeData>
 #include <QTimer>
 
+#include "tests/support/messages.h"
 #include "window_fixture.h"
 
 namespace tirval::testing {
@@ -25,8 +26,8 @@ TEST(SelectionPaste, AMiddleClickTakesTheSelectionUpToTheLimit) {
         const char* message;
     };
     const Case cases[] = {
-        {32'768, "Текст не вставлен: в поле помещается не больше 32 767 знаков. Поле осталось как было."},
-        {10'000'000, "Текст не вставлен: в поле помещается не больше 32 767 знаков. Поле осталось как было."},
+        {32'768, messages::textTooLong},
+        {10'000'000, messages::textTooLong},
         {32'767, ""},
     };
     for (const Case& c : cases) {

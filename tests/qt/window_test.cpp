@@ -4,6 +4,7 @@
 #include <map>
 
 #include "layout_oracle.h"
+#include "tests/support/messages.h"
 #include "window_fixture.h"
 
 namespace tirval::testing {
@@ -234,8 +235,7 @@ TEST_F(Press, FailureIsToldAndTheWindowGoesOn) {
     const QString result = textOf("T4");
 
     type("T2", "десять");
-    EXPECT_EQ(press(), "В поле «ДИАМЕТР, мм» должно стоять число, например 12,5 или 1,5e3. "
-                       "Исправьте его и нажмите «ВЫЧИСЛИТЬ» ещё раз.");
+    EXPECT_EQ(press(), messages::notANumberDiameter);
     EXPECT_EQ(textOf("T4"), result);
     EXPECT_EQ(top()->focusWidget(), w("T2"));
     EXPECT_EQ(textOf("T2"), "десять");
@@ -243,13 +243,13 @@ TEST_F(Press, FailureIsToldAndTheWindowGoesOn) {
     clickOption("O2");
     type("T1", "5");
     type("T2", "0");
-    EXPECT_EQ(press(), "Длину вычислить нельзя: диаметр равен 0, а делить на ноль нельзя.");
+    EXPECT_EQ(press(), messages::zeroDiameter);
     EXPECT_EQ(textOf("T4"), result);
     EXPECT_EQ(top()->focusWidget(), w("T2"));
 
     type("T1", "");
     type("T2", "10");
-    EXPECT_EQ(press(), "Поле «ВЕС, кг» не заполнено. Введите число.");
+    EXPECT_EQ(press(), messages::emptyWeight);
     EXPECT_EQ(top()->focusWidget(), w("T1"));
     EXPECT_TRUE(top()->isVisible());
 

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "clipboard.h"
+#include "tests/support/messages.h"
 #include "window_fixture.h"
 
 namespace tirval::testing {
 namespace {
 
-constexpr const char* tooLong =
-    "Текст не вставлен: в поле помещается не больше 32 767 знаков. Поле осталось как было.";
+constexpr const char* tooLong = messages::textTooLong;
 
 enum class Route { CtrlV, ShiftInsert, PasteMessage };
 

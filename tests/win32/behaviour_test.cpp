@@ -2,6 +2,7 @@
 #include <set>
 #include <vector>
 
+#include "tests/support/messages.h"
 #include "window_fixture.h"
 
 namespace tirval::testing {
@@ -294,7 +295,7 @@ TEST_F(Win32Press, AFailureIsToldAndChangesNothing) {
     click("O2");
     type("T1", "5");
     type("T2", "0");
-    EXPECT_EQ(press(), "Длину вычислить нельзя: диаметр равен 0, а делить на ноль нельзя.");
+    EXPECT_EQ(press(), messages::zeroDiameter);
     EXPECT_EQ(textOf("T4"), "0,7005679");
     EXPECT_EQ(textOf("T1"), "5");
     EXPECT_EQ(textOf("T2"), "0");
