@@ -2,15 +2,13 @@
 #include <QDrag>
 #include <QMimeData>
 
+#include "tests/support/messages.h"
 #include "window_fixture.h"
 
 namespace tirval::testing {
 namespace {
 
 using LengthLimit = WindowTest;
-
-constexpr const char* tooLong =
-    "Текст не вставлен: в поле помещается не больше 32 767 знаков. Поле осталось как было.";
 
 // The message has closed; a window manager gives the activation back to the window, and Qt the
 // focus to the control that had it.
@@ -33,7 +31,7 @@ TEST_F(LengthLimit, ARefusedPasteLeavesTheCursorAndTheSelection) {
     type("T1", "12345,678");
     placeCursor(box("T1"), 3, 0);
     QApplication::clipboard()->setText(QString(40'000, QLatin1Char('9')));
-    EXPECT_EQ(messageAndBack(top(), [&] { QTest::keyClick(box("T1"), Qt::Key_V, Qt::ControlModifier); }), tooLong);
+    EXPECT_EQ(messageAndBack(top(), [&] { QTest::keyClick(box("T1"), Qt::Key_V, Qt::ControlModifier); }), messages::textTooLong);
     EXPECT_EQ(textOf("T1"), "12345,678");
     EXPECT_EQ(box("T1")->cursorPosition(), 3);
     EXPECT_FALSE(box("T1")->hasSelectedText());
@@ -43,7 +41,7 @@ TEST_F(LengthLimit, ARefusedPasteLeavesTheCursorAndTheSelection) {
 
     placeCursor(box("T1"), 4, 2);
     ASSERT_EQ(box("T1")->selectedText(), "45");
-    EXPECT_EQ(messageAndBack(top(), [&] { QTest::keyClick(box("T1"), Qt::Key_V, Qt::ControlModifier); }), tooLong);
+    EXPECT_EQ(messageAndBack(top(), [&] { QTest::keyClick(box("T1"), Qt::Key_V, Qt::ControlModifier); }), messages::textTooLong);
     EXPECT_EQ(box("T1")->selectedText(), "45");
     EXPECT_EQ(box("T1")->selectionStart(), 4);
     QApplication::clipboard()->clear();
@@ -55,7 +53,7 @@ TEST_F(LengthLimit, AKeyRefusedByAFullBoxLeavesTheCursor) {
     QTest::keyClick(box("T2"), Qt::Key_V, Qt::ControlModifier);
     ASSERT_EQ(textOf("T2").size(), 32'767);
     placeCursor(box("T2"), 5, 0);
-    EXPECT_EQ(messageAndBack(top(), [&] { QTest::keyClick(box("T2"), Qt::Key_1); }), tooLong);
+    EXPECT_EQ(messageAndBack(top(), [&] { QTest::keyClick(box("T2"), Qt::Key_1); }), messages::textTooLong);
     EXPECT_EQ(box("T2")->cursorPosition(), 5);
     EXPECT_FALSE(box("T2")->hasSelectedText());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);

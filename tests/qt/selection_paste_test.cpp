@@ -77,7 +77,7 @@ TEST(SelectionPaste, ACopyDraggedWithinAFullBoxIsRefused) {
     drag->setMimeData(dragged);
     drag->exec(Qt::CopyAction | Qt::MoveAction);
 
-    EXPECT_EQ(message, "Текст не вставлен: в поле помещается не больше 32 767 знаков. Поле осталось как было.");
+    EXPECT_EQ(message, messages::textTooLong);
     EXPECT_TRUE(t2->text() == full) << "the box now begins " << t2->text().left(12).toStdString();
 }
 
