@@ -258,6 +258,44 @@ TEST(Calculate, TakesNumbersWithWhiteSpaceAround) {
     EXPECT_EQ(w.textOf("T4"), "0,7005679");
 }
 
+// A result of −0 reads 0; a negative result keeps its sign.
+struct SignedZeroCase {
+    const char* name;
+    const char* mode;
+    const char* shape;
+    const char* t1;
+    const char* t2;
+    const char* t3;
+    const char* readOut;
+};
+
+const SignedZeroCase signedZeroCases[] = {
+    {"NegativeBarOfNoDiameter", "O1", "B1", "-1000", "0", "", "0"},
+    {"NegativeSheetOfNoWidth", "O1", "B2", "-5", "2", "0", "0"},
+    {"NegativeTubeWithoutAWall", "O1", "B3", "-1000", "10", "0", "0"},
+    {"LengthOfMinusZeroKilograms", "O2", "B1", "-0", "10", "", "0"},
+    {"NegativeBarKeepsItsSign", "O1", "B1", "-1000", "10", "", "-0,7005679"},
+};
+
+void PrintTo(const SignedZeroCase& c, std::ostream* os) { *os << c.name; }
+
+class SignedZero : public ::testing::TestWithParam<SignedZeroCase> {};
+
+TEST_P(SignedZero, ReadsAsAPersonWritesIt) {
+    const SignedZeroCase& c = GetParam();
+    FakeWindow w;
+    w.select(c.mode);
+    w.select(c.shape);
+    w.type("T1", c.t1);
+    w.type("T2", c.t2);
+    w.type("T3", c.t3);
+    ASSERT_FALSE(calculate(w).has_value());
+    EXPECT_EQ(w.textOf("T4"), c.readOut);
+}
+
+INSTANTIATE_TEST_SUITE_P(Calculate, SignedZero, ::testing::ValuesIn(signedZeroCases),
+                         [](const ::testing::TestParamInfo<SignedZeroCase>& info) { return std::string(info.param.name); });
+
 // With a non-number in every box a branch reads, the press names the box it converts first;
 // once that box is mended, the next one in its order, and so on.
 struct ConversionOrder {

@@ -161,7 +161,9 @@ void calculateBranch(Controls& window, const Branch& branch, float rho) {
         throw PressFailed{HandlerFailure::arithmetic(branch.mode, branch.shape, result.fault(),
                                                      result.cause(), boxToCorrect(result.cause()))};
     }
-    if (const Status st = window.putText("T4", numberToText(result.value())); st < 0) {
+    // A negative size times a zero one gives −0, which to a person is a mass or length of 0.
+    const float shown = result.value() == 0.0F ? 0.0F : result.value();
+    if (const Status st = window.putText("T4", numberToText(shown)); st < 0) {
         failOnControl("T4", st);
     }
 }
