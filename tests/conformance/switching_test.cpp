@@ -1,0 +1,182 @@
+// The captions beside the boxes in each combination of mode and shape, and the selection
+// handlers of the mode and shape buttons: run once for every change of selection, whatever made
+// it, and never for the button already selected.
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "window_driver.h"
+
+namespace tirval::testing {
+namespace {
+
+using FrontEndCaptions = DrivenWindow;
+using FrontEndSelection = DrivenWindow;
+
+// The two captions that stand beside each box, at the same place.
+const std::map<std::string, std::vector<std::string>> captionsBeside = {
+    {"T1", {"L3", "L4"}}, {"T2", {"L5", "L6"}}, {"T3", {"L7", "L8"}}, {"T4", {"L9", "L10"}}};
+const char* const switched[] = {"L3", "L4", "L5", "L6", "L7", "L8", "L9", "L10", "T3"};
+
+// What is seen beside the box: the caption shown, "" for none, both joined when both show.
+std::string seenBeside(const WindowDriver& window, const std::string& box) {
+    std::string seen;
+    for (const std::string& label : captionsBeside.at(box)) {
+        if (window.shown(label)) seen += (seen.empty() ? "" : " + ") + window.text(label);
+    }
+    return seen;
+}
+
+std::set<std::string> shownOfSwitched(const WindowDriver& window) {
+    std::set<std::string> now;
+    for (const char* name : switched) {
+        if (window.shown(name)) now.insert(name);
+    }
+    return now;
+}
+
+TEST_F(FrontEndCaptions, EachCombinationOfModeAndShapeShowsItsCaptions) {
+    struct Case {
+        const char* mode;
+        const char* shape;
+        std::set<std::string> shown;  // of L3 to L10 and T3
+        const char *t1, *t2, *t3, *t4;
+    };
+    const Case cases[] = {
+        {"O1", "B1", {"L4", "L5", "L9"}, "ДЛИНА, мм", "ДИАМЕТР, мм", "", "ВЕС, кг"},
+        {"O1", "B2", {"L4", "L6", "L7", "L9", "T3"}, "ДЛИНА, мм", "ТОЛЩИНА, мм", "ШИРИНА, мм", "ВЕС, кг"},
+        {"O1", "B3", {"L4", "L5", "L8", "L9", "T3"}, "ДЛИНА, мм", "ДИАМЕТР, мм", "ТОЛЩИНА СТЕНКИ, мм", "ВЕС, кг"},
+        {"O2", "B1", {"L3", "L5", "L10"}, "ВЕС, кг", "ДИАМЕТР, мм", "", "ДЛИНА, мм"},
+        {"O2", "B2", {"L3", "L6", "L7", "L10", "T3"}, "ВЕС, кг", "ТОЛЩИНА, мм", "ШИРИНА, мм", "ДЛИНА, мм"},
+        {"O2", "B3", {"L3", "L5", "L8", "L10", "T3"}, "ВЕС, кг", "ДИАМЕТР, мм", "ТОЛЩИНА СТЕНКИ, мм", "ДЛИНА, мм"},
+    };
+    // Right after start, before any click: the captions of O1 and B1.
+    EXPECT_EQ(shownOfSwitched(*window), cases[0].shown);
+    EXPECT_EQ(seenBeside(*window, "T1"), "ДЛИНА, мм");
+    EXPECT_EQ(seenBeside(*window, "T3"), "");
+    for (const char* order : {"mode first", "shape first"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.mode) + " " + c.shape + ", " + order);
+            const bool modeFirst = order[0] == 'm';
+            EXPECT_EQ(window->click(modeFirst ? c.mode : c.shape), "");
+            EXPECT_EQ(window->click(modeFirst ? c.shape : c.mode), "");
+            EXPECT_EQ(shownOfSwitched(*window), c.shown);
+            EXPECT_EQ(seenBeside(*window, "T1"), c.t1);
+            EXPECT_EQ(seenBeside(*window, "T2"), c.t2);
+            EXPECT_EQ(seenBeside(*window, "T3"), c.t3);
+            EXPECT_EQ(seenBeside(*window, "T4"), c.t4);
+            for (const char* always : {"T1", "T2", "T4", "L0", "L2", "Label1", "Label4", "Text1", "Command1"}) {
+                EXPECT_TRUE(window->shown(always)) << always;
+            }
+        }
+    }
+}
+
+// Switching reads, clears and recomputes no text: T3 keeps what it holds while hidden, and T4
+// the last result under the other mode's caption.
+TEST_F(FrontEndCaptions, SwitchingKeepsEveryText) {
+    window->click("B2");
+    window->type("T1", "1000");
+    window->type("T2", "2");
+    window->type("T3", "1000");
+    ASSERT_EQ(window->press(), "");
+    const std::string result = window->text("T4");
+    ASSERT_NE(result, "");
+    const std::string banner = window->text("Text1");
+
+    window->click("B1");
+    EXPECT_FALSE(window->shown("T3"));
+    window->click("B3");
+    EXPECT_TRUE(window->shown("T3"));
+    EXPECT_EQ(window->text("T3"), "1000");
+    window->click("O2");
+    EXPECT_EQ(seenBeside(*window, "T4"), "ДЛИНА, мм");
+    EXPECT_EQ(window->text("T4"), result);
+    window->click("O1");
+    window->click("C14");
+    EXPECT_EQ(shownOfSwitched(*window), (std::set<std::string>{"L4", "L5", "L8", "L9", "T3"}));
+    EXPECT_EQ(window->text("T1"), "1000");
+    EXPECT_EQ(window->text("T2"), "2");
+    EXPECT_EQ(window->text("T3"), "1000");
+    EXPECT_EQ(window->text("T4"), result);
+    EXPECT_EQ(window->text("Text1"), banner);
+}
+
+// What each mode and shape button shows when selected, of L3 to L10 and T3.
+const std::map<std::string, std::set<std::string>> shownBy = {
+    {"O1", {"L4", "L9"}}, {"O2", {"L3", "L10"}},
+    {"B1", {"L5"}}, {"B2", {"L6", "L7", "T3"}}, {"B3", {"L5", "L8", "T3"}}};
+
+struct Way {
+    const char* what;
+    std::function<void(WindowDriver&, const std::string&)> select;
+};
+
+const std::vector<std::string> modes{"O1", "O2"};
+const std::vector<std::string> shapes{"B1", "B2", "B3"};
+
+// The arrow that moves from the group's selected button towards the button, or away from the
+// group's end when it is selected already; the focus is put on the selected one by a click.
+void selectWithArrow(WindowDriver& w, const std::string& button) {
+    const std::vector<std::string>& group = button[0] == 'O' ? modes : shapes;
+    std::size_t from = 0, to = 0;
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        if (w.selected(group[i])) from = i;
+        if (group[i] == button) to = i;
+    }
+    w.click(group[from]);
+    ASSERT_EQ(w.focused(), group[from]);
+    const bool right = to > from || (to == from && to + 1 == group.size());
+    w.key(right ? Key::Right : Key::Left);
+}
+
+const Way ways[] = {
+    {"the mouse", [](WindowDriver& w, const std::string& b) { w.click(b); }},
+    {"an arrow key", selectWithArrow},
+    {"Space on the focused button",
+     [](WindowDriver& w, const std::string& b) {
+         w.focus(b);
+         w.key(Key::Space);
+     }},
+    {"the accessibility action", [](WindowDriver& w, const std::string& b) { w.selectByAccessibilityAction(b); }},
+    {"code", [](WindowDriver& w, const std::string& b) { w.selectByCode(b); }},
+};
+
+TEST_F(FrontEndSelection, EveryWayRunsTheHandlerOncePerChangeAndNotForTheSelectedButton) {
+    struct Step {
+        const char* button;
+        std::map<std::string, int, std::less<>> runs;  // every run since the start
+    };
+    const Step steps[] = {
+        {"O1", {}},  // selected at start
+        {"B1", {}},  // selected at start
+        {"O2", {{"O2", 1}}},
+        {"O2", {{"O2", 1}}},
+        {"O1", {{"O1", 1}, {"O2", 1}}},
+        {"B2", {{"O1", 1}, {"O2", 1}, {"B2", 1}}},
+        {"B3", {{"O1", 1}, {"O2", 1}, {"B2", 1}, {"B3", 1}}},
+        {"B3", {{"O1", 1}, {"O2", 1}, {"B2", 1}, {"B3", 1}}},
+    };
+    for (const Way& way : ways) {
+        restart();
+        std::string mode = "O1", shape = "B1";
+        for (const Step& step : steps) {
+            SCOPED_TRACE(std::string(step.button) + " by " + way.what);
+            way.select(*window, step.button);
+            (step.button[0] == 'O' ? mode : shape) = step.button;
+            EXPECT_TRUE(window->selected(step.button));
+            EXPECT_EQ(window->allHandlerRuns(), step.runs);
+            // The captions follow the selection.
+            std::set<std::string> expected = shownBy.at(mode);
+            expected.insert(shownBy.at(shape).begin(), shownBy.at(shape).end());
+            EXPECT_EQ(shownOfSwitched(*window), expected);
+        }
+        EXPECT_TRUE(window->selected("O1") && !window->selected("O2"));
+        EXPECT_TRUE(window->selected("B3") && !window->selected("B1") && !window->selected("B2"));
+    }
+}
+
+}  // namespace
+}  // namespace tirval::testing
