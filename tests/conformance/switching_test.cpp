@@ -14,6 +14,7 @@ namespace {
 
 using FrontEndCaptions = DrivenWindow;
 using FrontEndSelection = DrivenWindow;
+using FrontEndArrows = DrivenWindow;
 
 // The two captions that stand beside each box, at the same place.
 const std::map<std::string, std::vector<std::string>> captionsBeside = {
@@ -92,6 +93,8 @@ TEST_F(FrontEndCaptions, SwitchingKeepsEveryText) {
     EXPECT_TRUE(window->shown("T3"));
     EXPECT_EQ(window->text("T3"), "1000");
     window->click("O2");
+    // A mode change leaves the shape's rows alone.
+    EXPECT_EQ(shownOfSwitched(*window), (std::set<std::string>{"L3", "L5", "L8", "L10", "T3"}));
     EXPECT_EQ(seenBeside(*window, "T4"), "ДЛИНА, мм");
     EXPECT_EQ(window->text("T4"), result);
     window->click("O1");
@@ -175,6 +178,47 @@ TEST_F(FrontEndSelection, EveryWayRunsTheHandlerOncePerChangeAndNotForTheSelecte
         }
         EXPECT_TRUE(window->selected("O1") && !window->selected("O2"));
         EXPECT_TRUE(window->selected("B3") && !window->selected("B1") && !window->selected("B2"));
+    }
+}
+
+// The arrows move among the buttons of a frame as they stand on screen: Up and Down within a
+// column, Left and Right to the nearest row of the neighbouring column, and at an edge nowhere.
+// The selection moves with the focus.
+TEST_F(FrontEndArrows, MoveAsTheButtonsStandAndStopAtTheEdges) {
+    struct Case {
+        const char* start;
+        Key key;
+        const char* reached;
+    };
+    const Case cases[] = {
+        {"O1", Key::Right, "O2"}, {"O2", Key::Right, "O2"}, {"O2", Key::Left, "O1"}, {"O1", Key::Left, "O1"},
+        {"O1", Key::Down, "O2"}, {"O2", Key::Up, "O1"}, {"O1", Key::Up, "O1"},
+        {"B1", Key::Right, "B2"}, {"B2", Key::Right, "B3"}, {"B3", Key::Right, "B3"}, {"B3", Key::Left, "B2"},
+        {"B1", Key::Left, "B1"},
+        {"C1", Key::Up, "C1"}, {"C1", Key::Down, "C2"}, {"C1", Key::Left, "C1"}, {"C1", Key::Right, "C14"},
+        {"C6", Key::Right, "C19"},   // БрОЦС5-5-5, БрОЦ4-3 to АМг6, 1561, which lies over its end
+        {"C13", Key::Down, "C13"},   // Л68, at the bottom of its column
+        {"C13", Key::Right, "C26"},
+        {"C14", Key::Left, "C1"}, {"C14", Key::Right, "C27"}, {"C14", Key::Up, "C14"}, {"C14", Key::Down, "C15"},
+        {"C15", Key::Up, "C14"},
+        {"C19", Key::Left, "C6"},
+        {"C20", Key::Up, "C19"}, {"C20", Key::Down, "C21"}, {"C20", Key::Right, "C33"},
+        {"C26", Key::Down, "C26"}, {"C26", Key::Right, "C39"},
+        {"C27", Key::Right, "C27"},  // ВТ1-0, in the right-hand column
+        {"C27", Key::Up, "C27"}, {"C27", Key::Left, "C14"},
+        {"C36", Key::Left, "C23"},   // ВТ9 to Д16, on row 10
+        {"C39", Key::Down, "C39"}, {"C39", Key::Left, "C26"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " to " + c.reached);
+        window->click(c.start);
+        ASSERT_EQ(window->focused(), c.start);
+        window->key(c.key);
+        EXPECT_EQ(window->focused(), c.reached);
+        EXPECT_TRUE(window->selected(c.reached));
+        if (std::string_view(c.start) != c.reached) {
+            EXPECT_FALSE(window->selected(c.start));
+        }
     }
 }
 

@@ -107,6 +107,21 @@ TEST_F(FrontEndTab, EntersEachGroupAtItsSelectionFromBothSides) {
     }
 }
 
+// Reached with Tab, a box selects what it holds, so that typing replaces it.
+TEST_F(FrontEndTab, SelectsTheTextOfTheBoxItReaches) {
+    window->type("T1", "1000");
+    window->type("T2", "десять");
+    window->click("C1");
+    window->key(Key::Tab);
+    ASSERT_EQ(window->focused(), "T1");
+    EXPECT_EQ(window->selectedText("T1"), "1000");
+    window->key(Key::Tab);
+    ASSERT_EQ(window->focused(), "T2");
+    EXPECT_EQ(window->selectedText("T2"), "десять");
+    window->key(Key::ShiftTab);
+    EXPECT_EQ(window->selectedText("T1"), "1000");
+}
+
 // Enter and Escape press nothing and close nothing, wherever the focus is; Space presses the
 // focused «ВЫЧИСЛИТЬ».
 TEST_F(FrontEndKeys, EnterAndEscapePressNothing) {
