@@ -15,6 +15,47 @@ using FrontEndPaste = DrivenWindow;
 
 const char* const boxes[] = {"T1", "T2", "T3"};
 
+// A press puts the result's text into T4, to the last digit, and changes no box it reads.
+TEST_F(FrontEndPress, FillsTheReadOut) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> clicks;
+        const char *t1, *t2, *t3;  // T3 typed while shown, then left for the last click
+        const char* t4;
+    };
+    const Case cases[] = {
+        {"the weight of a bar at start", {}, "1000", "10", "", "0,7005679"},
+        {"a length", {"O2"}, "1000", "10", "", "1427413,4"},
+        {"another grade", {"C14"}, "1000", "10", "", "0,21284069"},
+        {"a bar with a text left in the hidden third box", {"B2", "B1"}, "1000", "0", "какой-то текст", "0"},
+        {"after a failed press", {}, "1000", "", "", "0,7005679"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        for (const std::string& name : c.clicks) {
+            if (*c.t3 != '\0' && name == "B1") window->type("T3", c.t3);
+            window->click(name);
+        }
+        window->type("T1", c.t1);
+        window->type("T2", c.t2);
+        if (*c.t2 == '\0') {
+            EXPECT_EQ(window->press(), "Поле «ДИАМЕТР, мм» не заполнено. Введите число.");
+            EXPECT_EQ(window->text("T4"), "");
+            window->type("T2", "10");
+        }
+        EXPECT_EQ(window->press(), "");
+        EXPECT_EQ(window->text("T4"), c.t4);
+        EXPECT_EQ(window->text("T1"), c.t1);
+        if (*c.t3 != '\0') {
+            EXPECT_EQ(window->text("T3"), c.t3);
+        }
+        // The same press again writes the same text.
+        EXPECT_EQ(window->press(), "");
+        EXPECT_EQ(window->text("T4"), c.t4);
+    }
+}
+
 TEST_F(FrontEndPress, AFailureIsToldAndLeavesEveryBoxAsItWas) {
     struct Case {
         const char* what;
@@ -70,6 +111,20 @@ TEST_F(FrontEndPress, AFailureIsToldAndLeavesEveryBoxAsItWas) {
         EXPECT_EQ(window->press(), "");
         EXPECT_EQ(window->text("T4"), result);
     }
+}
+
+// The read-out and the banner take typing like the other boxes; the next press replaces what was
+// typed into the read-out, and nothing replaces the banner's.
+TEST_F(FrontEndPress, ReadOutAndBannerStayEditable) {
+    window->type("T4", "заметка");
+    window->type("Text1", " свой текст");
+    EXPECT_EQ(window->text("T4"), "заметка");
+    EXPECT_EQ(window->text("Text1"), " свой текст");
+    window->type("T1", "1000");
+    window->type("T2", "10");
+    EXPECT_EQ(window->press(), "");
+    EXPECT_EQ(window->text("T4"), "0,7005679");
+    EXPECT_EQ(window->text("Text1"), " свой текст");
 }
 
 // Whatever is pasted into a box, if it is not a number the press says so for that box and

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "layout_oracle.h"
 #include "window_driver.h"
 
 namespace tirval::testing {
@@ -15,6 +16,7 @@ namespace {
 using FrontEndCaptions = DrivenWindow;
 using FrontEndSelection = DrivenWindow;
 using FrontEndArrows = DrivenWindow;
+using FrontEndGroups = DrivenWindow;
 
 // The two captions that stand beside each box, at the same place.
 const std::map<std::string, std::vector<std::string>> captionsBeside = {
@@ -178,6 +180,34 @@ TEST_F(FrontEndSelection, EveryWayRunsTheHandlerOncePerChangeAndNotForTheSelecte
         }
         EXPECT_TRUE(window->selected("O1") && !window->selected("O2"));
         EXPECT_TRUE(window->selected("B3") && !window->selected("B1") && !window->selected("B2"));
+    }
+}
+
+// Each frame is one exclusive group, the grade frame's three columns together: a click clears the
+// button selected before in its frame and leaves the other frames alone.
+TEST_F(FrontEndGroups, EachFrameKeepsOneSelection) {
+    struct Case {
+        std::vector<std::string> clicks;
+        std::set<std::string> selected;
+    };
+    const Case cases[] = {
+        {{}, {"O1", "B1", "C1"}},
+        {{"C27"}, {"O1", "B1", "C27"}},
+        {{"C39", "C13"}, {"O1", "B1", "C13"}},
+        {{"C20", "C15"}, {"O1", "B1", "C15"}},
+        {{"O2"}, {"O2", "B1", "C1"}},
+        {{"B3"}, {"O1", "B3", "C1"}},
+        {{"B2", "O2", "C14", "O1"}, {"O1", "B2", "C14"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clicks.empty() ? "at start" : "after a click on " + c.clicks.back());
+        restart();
+        for (const std::string& name : c.clicks) EXPECT_EQ(window->click(name), "");
+        std::set<std::string> now;
+        for (const ExpectedControl& e : expectedLayout) {
+            if (e.kind == ExpectedKind::OptionButton && window->selected(e.name)) now.insert(e.name);
+        }
+        EXPECT_EQ(now, c.selected);
     }
 }
 

@@ -66,17 +66,6 @@ TEST_F(MainWindowLayout, OverlappingControlsStackAsListed) {
     EXPECT_EQ(top()->childAt(overL2), w("Label4"));
 }
 
-TEST_F(MainWindowLayout, OneGradeGroupAcrossThreeColumnsAndSeparateFrames) {
-    clickOption("C27");
-    EXPECT_TRUE(option("C27")->isChecked());
-    EXPECT_FALSE(option("C1")->isChecked());
-    clickOption("O2");
-    EXPECT_TRUE(option("O2")->isChecked() && !option("O1")->isChecked());
-    EXPECT_TRUE(option("B1")->isChecked() && option("C27")->isChecked());
-    clickOption("B3");
-    EXPECT_TRUE(option("O2")->isChecked() && option("C27")->isChecked());
-}
-
 TEST_F(MainWindowLayout, InstructionWrapsAndFitsItsBox) {
     auto* l0 = qobject_cast<QLabel*>(w("L0"));
     EXPECT_TRUE(l0->wordWrap());
@@ -95,19 +84,6 @@ TEST_F(MainWindowLayout, ResizingMovesNothing) {
     EXPECT_EQ(w("Text1")->width(), 825);
 }
 
-TEST_F(MainWindowLayout, ReadOutAndBannerStayEditable) {
-    type("T4", "заметка");
-    type("Text1", " свой текст");
-    EXPECT_EQ(textOf("T4"), "заметка");
-    EXPECT_EQ(textOf("Text1"), " свой текст");
-    // The next calculation replaces what was typed into the read-out.
-    type("T1", "1000");
-    type("T2", "10");
-    EXPECT_EQ(press(), "");
-    EXPECT_EQ(textOf("T4"), "0,7005679");
-    EXPECT_EQ(textOf("Text1"), " свой текст");
-}
-
 TEST_F(MainWindowLayout, BoxesAreNamedByTheirCaptions) {
     EXPECT_EQ(w("T1")->accessibleName(), "ДЛИНА, мм");
     EXPECT_EQ(w("T2")->accessibleName(), "ДИАМЕТР, мм");
@@ -118,22 +94,6 @@ TEST_F(MainWindowLayout, BoxesAreNamedByTheirCaptions) {
     EXPECT_EQ(w("T2")->accessibleName(), "ТОЛЩИНА, мм");
     EXPECT_EQ(w("T3")->accessibleName(), "ШИРИНА, мм");
     EXPECT_EQ(w("T4")->accessibleName(), "ДЛИНА, мм");
-}
-
-using Press = WindowTest;
-
-TEST_F(Press, FillsTheReadOut) {
-    type("T1", "1000");
-    type("T2", "10");
-    EXPECT_EQ(press(), "");
-    EXPECT_EQ(textOf("T4"), "0,7005679");
-    clickOption("O2");
-    EXPECT_EQ(press(), "");
-    EXPECT_EQ(textOf("T4"), "1427413,4");
-    clickOption("C14");
-    clickOption("O1");
-    EXPECT_EQ(press(), "");
-    EXPECT_EQ(textOf("T4"), "0,21284069");
 }
 
 }  // namespace
