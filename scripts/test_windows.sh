@@ -25,11 +25,13 @@ trap cleanup EXIT
 start_wine_prefix
 
 # The window tests first, one at a time: a long run of the floating-point tests under Wine leaves
-# the next programs that open windows slow to start.
+# the next programs that open windows slow to start. They are the Win32 window's own (Win32…) and
+# those every front end shares (FrontEnd…).
 # A failure of the tests is told at the end, after the installer's check has run as well.
 status=0
-ctest --preset windows -R '^Win32' "$@" || status=1
-ctest --preset windows -E '^Win32' -j2 "$@" || status=1
+window_tests='^(Win32|FrontEnd)'
+ctest --preset windows -R "$window_tests" "$@" || status=1
+ctest --preset windows -E "$window_tests" -j2 "$@" || status=1
 
 # The installer: silent install, the installed program shows its window, silent uninstall
 # leaves neither files nor the uninstall key.

@@ -39,87 +39,6 @@ protected:
     }
 };
 
-TEST_F(SwitchingWindow, ShowsTheCaptionsOfEachCombination) {
-    struct Case {
-        const char* mode;
-        const char* shape;
-        const char* t1;
-        const char* t2;
-        const char* t3;
-        const char* t4;
-    };
-    const Case cases[] = {
-        {"O1", "B1", "ДЛИНА, мм", "ДИАМЕТР, мм", "", "ВЕС, кг"},
-        {"O1", "B2", "ДЛИНА, мм", "ТОЛЩИНА, мм", "ШИРИНА, мм", "ВЕС, кг"},
-        {"O1", "B3", "ДЛИНА, мм", "ДИАМЕТР, мм", "ТОЛЩИНА СТЕНКИ, мм", "ВЕС, кг"},
-        {"O2", "B1", "ВЕС, кг", "ДИАМЕТР, мм", "", "ДЛИНА, мм"},
-        {"O2", "B2", "ВЕС, кг", "ТОЛЩИНА, мм", "ШИРИНА, мм", "ДЛИНА, мм"},
-        {"O2", "B3", "ВЕС, кг", "ДИАМЕТР, мм", "ТОЛЩИНА СТЕНКИ, мм", "ДЛИНА, мм"},
-    };
-    // Right after start, before any click.
-    EXPECT_EQ(seenBeside("T1"), "ДЛИНА, мм");
-    EXPECT_EQ(seenBeside("T3"), "");
-    for (const Case& c : cases) {
-        clickOption(c.mode);
-        clickOption(c.shape);
-        EXPECT_EQ(seenBeside("T1"), c.t1);
-        EXPECT_EQ(seenBeside("T2"), c.t2);
-        EXPECT_EQ(seenBeside("T3"), c.t3);
-        EXPECT_EQ(seenBeside("T4"), c.t4);
-        EXPECT_EQ(shown("T3"), *c.t3 != '\0');
-    }
-}
-
-TEST_F(SwitchingWindow, KeepsEveryTextAndTheOtherFrames) {
-    clickOption("B2");
-    type("T1", "1000");
-    type("T2", "2");
-    type("T3", "1000");
-    ASSERT_EQ(press(), "");
-    const QString mass = textOf("T4");
-    clickOption("B1");
-    EXPECT_FALSE(shown("T3"));
-    clickOption("B3");
-    EXPECT_EQ(textOf("T3"), "1000");  // seen again after Bar
-    EXPECT_EQ(seenBeside("T3"), "ТОЛЩИНА СТЕНКИ, мм");
-    clickOption("O2");
-    EXPECT_EQ(textOf("T4"), mass);  // under the new caption until the next press
-    EXPECT_EQ(seenBeside("T4"), "ДЛИНА, мм");
-    EXPECT_TRUE(shown("L8") && shown("L5") && shown("T3"));
-    clickOption("O1");
-    EXPECT_TRUE(shown("L8") && shown("L5") && shown("T3"));
-    clickOption("C14");
-    EXPECT_EQ(textOf("T1"), "1000");
-    EXPECT_EQ(textOf("T4"), mass);
-    expectCaptionsMatchSelection();
-}
-
-TEST_F(SwitchingWindow, ArrowKeysAndSpaceSwitchToo) {
-    clickOption("B1");  // focus on the selected shape
-    QTest::keyClick(w("B1"), Qt::Key_Right);
-    EXPECT_TRUE(option("B2")->isChecked());
-    expectCaptionsMatchSelection();
-    QTest::keyClick(w("B2"), Qt::Key_Right);
-    EXPECT_TRUE(option("B3")->isChecked());
-    expectCaptionsMatchSelection();
-    QTest::keyClick(w("B3"), Qt::Key_Left);
-    QTest::keyClick(w("B2"), Qt::Key_Left);
-    EXPECT_TRUE(option("B1")->isChecked());
-    expectCaptionsMatchSelection();
-
-    clickOption("O1");
-    QTest::keyClick(w("O1"), Qt::Key_Right);
-    EXPECT_TRUE(option("O2")->isChecked());
-    expectCaptionsMatchSelection();
-
-    // Space on a focused, unselected mode button selects it.
-    clickOption("O2");
-    w("O1")->setFocus(Qt::MouseFocusReason);
-    QTest::keyClick(w("O1"), Qt::Key_Space);
-    EXPECT_TRUE(option("O1")->isChecked());
-    expectCaptionsMatchSelection();
-}
-
 // A long, seeded walk through what a person may do, checking the window after every step.
 TEST_F(SwitchingWindow, RandomWalkKeepsEveryInvariant) {
     std::mt19937 rng(1812);
@@ -191,7 +110,8 @@ TEST_F(SwitchingWindow, RandomWalkKeepsEveryInvariant) {
             ++presses;
             if (r && r->ok()) {
                 ASSERT_EQ(message, "");
-                texts["T4"] = QString::fromStdString(numberToText(r->value()));
+                // A result of −0 reads 0.
+                texts["T4"] = QString::fromStdString(numberToText(r->value() == 0.0F ? 0.0F : r->value()));
             } else {
                 ASSERT_NE(message, "");
                 ++failures;

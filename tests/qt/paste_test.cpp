@@ -1,3 +1,6 @@
+// Texts that reach a box from outside, by each route Qt offers: Shift+Insert, the context menu,
+// a middle click, a drop; the limit of a box against the selection and against typing; the
+// longest result texts in the read-out's font.
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -15,52 +18,6 @@ namespace tirval::testing {
 namespace {
 
 using BadInput = WindowTest;
-
-// Pastes into the box what a person might paste, whole, with Ctrl+V.
-void paste(QLineEdit* box, const QString& text) {
-    QApplication::clipboard()->setText(text);
-    QTest::mouseClick(box, Qt::LeftButton);
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-}
-
-TEST_F(BadInput, IsAnsweredWithAMessageAndChangesNothing) {
-    clickOption("B3");  // all three boxes read
-    type("T1", "1000");
-    type("T2", "50");
-    type("T3", "5");
-    ASSERT_EQ(press(), "");
-    const QString result = textOf("T4");
-
-    const QString pastes[] = {
-        QString(32'766, QLatin1Char('9')) + QStringLiteral("x"),
-        QString(32'767, QLatin1Char('1')),  // a box full, a number beyond the 64-bit range
-        QStringLiteral("1\x01\x02"),
-        QStringLiteral("\x7F"),
-        QStringLiteral("١٢٣"),          // Arabic-Indic digits
-        QStringLiteral("１２"),          // full-width digits
-        QStringLiteral("二十"),
-        QStringLiteral("ⅩⅡ"),
-        QStringLiteral("12\u00A0000"),
-        QStringLiteral("🙂"),
-        QStringLiteral("1e5\u200B"),     // a zero-width space after a number
-    };
-    for (const char* name : {"T1", "T2", "T3"}) {
-        for (const QString& bad : pastes) {
-            SCOPED_TRACE(std::string(name) + " holds " + bad.left(20).toStdString());
-            const QString before = textOf(name);
-            paste(box(name), bad);
-            ASSERT_EQ(textOf(name), bad);
-            EXPECT_NE(press(), "");
-            EXPECT_EQ(textOf("T4"), result);
-            EXPECT_EQ(top()->focusWidget(), w(name));
-            EXPECT_EQ(textOf(name), bad);
-            paste(box(name), before);
-        }
-    }
-    EXPECT_EQ(press(), "");
-    EXPECT_EQ(textOf("T4"), result);
-}
 
 TEST_F(BadInput, TheLongestResultTextsFitTheReadOut) {
     const QFontMetrics metrics(w("T4")->font());
@@ -143,14 +100,15 @@ bool bring(QLineEdit* box, Route route, const QString& text) {
 constexpr const char* tooLong = messages::textTooLong;
 
 // A box takes up to 32 767 characters by every route; one more, or 10 MB, is refused whole with
-// a message, and the box keeps what it held. A paste is never cut to a different number.
-TEST_F(BadInput, ATextLongerThanABoxHoldsIsRefusedWhole) {
+// a message, and the box keeps what it held. A paste is never cut to a different number. (Ctrl+V
+// is the route of the tests every front end shares.)
+TEST_F(BadInput, ATextLongerThanABoxHoldsIsRefusedWholeByEveryRoute) {
     struct Case {
         qsizetype length;
         bool taken;
     };
     const Case cases[] = {{32'767, true}, {32'768, false}, {10'000'000, false}};
-    for (const Route route : {Route::CtrlV, Route::ShiftInsert, Route::ContextMenu, Route::MiddleClick, Route::Drop}) {
+    for (const Route route : {Route::ShiftInsert, Route::ContextMenu, Route::MiddleClick, Route::Drop}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(nameOf(route)) + " of " + std::to_string(c.length) + " characters");
             type("T1", "");

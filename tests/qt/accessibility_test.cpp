@@ -1,7 +1,7 @@
-// What a keyboard or screen-reader user meets: the read-out without a border and in the Tab
-// order, the switching handlers run once for every way a button gets selected, arrows among the
-// option buttons by their places on screen, the grade buttons' descriptions and order, the mode
-// frame's name, and the result spoken after a press.
+// What a keyboard or screen-reader user meets in Qt's own terms: the read-out without a border,
+// the Toggle action switching the captions and the boxes' names, an arrow from an unselected
+// button, the grade buttons' descriptions and order, the mode frame's name, and the result
+// spoken after a press.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
@@ -20,82 +20,12 @@ using KeyboardAccess = WindowTest;
 
 QAccessibleInterface* accessible(QWidget* w) { return QAccessible::queryAccessibleInterface(w); }
 
-TEST_F(KeyboardAccess, BannerAndReadOutHaveNoBorderAndAreInTheTabOrder) {
+// The read-out and the banner are in the Tab order (the tests of every front end walk it), and
+// drawn without a border.
+TEST_F(KeyboardAccess, BannerAndReadOutHaveNoBorder) {
     EXPECT_FALSE(box("T4")->hasFrame());
     EXPECT_FALSE(box("Text1")->hasFrame());
     EXPECT_TRUE(box("T1")->hasFrame());
-    // From T2, Tab reaches T4 (T3 hidden), then Command1, then Text1.
-    w("T2")->setFocus();
-    QTest::keyClick(w("T2"), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), w("T4"));
-    QTest::keyClick(w("T4"), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), w("Command1"));
-    QTest::keyClick(w("Command1"), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), w("Text1"));
-}
-
-// A window whose five mode and shape buttons count the runs of their selection handlers.
-class SelectionCount : public ::testing::Test {
-public:
-    void SetUp() override {
-        form = std::make_unique<Form>(mainForm(), layoutTable());
-        for (const char* b : {"O1", "O2", "B1", "B2", "B3"}) form->onSelected(b, [this, b] { ++runs[b]; });
-        form->window()->show();
-        QApplication::setActiveWindow(form->window());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form->window()));
-    }
-    QRadioButton* option(const char* name) const { return qobject_cast<QRadioButton*>(form->control(name)); }
-    void doAction(const char* name, const QString& action) const {
-        QAccessibleActionInterface* actions = accessible(option(name))->actionInterface();
-        ASSERT_NE(actions, nullptr);
-        actions->doAction(action);
-    }
-    std::unique_ptr<Form> form;
-    std::map<std::string, int> runs;
-};
-
-TEST_F(SelectionCount, EachWayOfSelectingRunsTheHandlerOnce) {
-    struct Way {
-        const char* what;
-        const char* button;
-        std::function<void(SelectionCount&)> select;
-    };
-    const Way ways[] = {
-        {"mouse on the mark", "O2",
-         [](SelectionCount& t) { QTest::mouseClick(t.option("O2"), Qt::LeftButton, {}, QPoint(7, 12)); }},
-        {"Space on the focused button", "B3",
-         [](SelectionCount& t) {
-             t.option("B3")->setFocus();
-             QTest::keyClick(t.option("B3"), Qt::Key_Space);
-         }},
-        {"Right arrow from the selected button", "B2",
-         [](SelectionCount& t) {
-             t.option("B1")->setFocus();
-             QTest::keyClick(t.option("B1"), Qt::Key_Right);
-         }},
-        {"accessibility Toggle action", "B2",
-         [](SelectionCount& t) { t.doAction("B2", QAccessibleActionInterface::toggleAction()); }},
-        {"code", "B3", [](SelectionCount& t) { t.option("B3")->setChecked(true); }},
-    };
-    for (const Way& way : ways) {
-        SetUp();
-        runs.clear();
-        way.select(*this);
-        EXPECT_TRUE(option(way.button)->isChecked()) << way.what;
-        EXPECT_EQ(runs, (std::map<std::string, int>{{way.button, 1}})) << way.what;
-        // Selecting it again, the same way, changes nothing and runs nothing.
-        way.select(*this);
-        EXPECT_EQ(runs, (std::map<std::string, int>{{way.button, 1}})) << way.what << ", again";
-    }
-}
-
-TEST_F(SelectionCount, AlreadySelectedButtonRunsNothing) {
-    QTest::mouseClick(option("O1"), Qt::LeftButton, {}, QPoint(7, 12));
-    option("B1")->setFocus();
-    QTest::keyClick(option("B1"), Qt::Key_Space);
-    doAction("O1", QAccessibleActionInterface::toggleAction());
-    option("B1")->setChecked(true);
-    EXPECT_TRUE(runs.empty());
 }
 
 // Toggle through accessibility switches the captions as a click does.
@@ -109,33 +39,6 @@ TEST_F(KeyboardAccess, ToggleActionSwitchesCaptions) {
     EXPECT_TRUE(shown("L7"));
     EXPECT_TRUE(shown("T3"));
     EXPECT_EQ(w("T4")->accessibleName(), "ДЛИНА, мм");
-}
-
-// Where each arrow key goes from a selected button, by the geometry of the frames.
-TEST_F(KeyboardAccess, ArrowsFollowTheColumnsAndStopAtTheEdges) {
-    struct Case {
-        const char* from;
-        Qt::Key key;
-        const char* to;
-    };
-    const Case cases[] = {
-        {"C27", Qt::Key_Right, "C27"}, {"C36", Qt::Key_Left, "C23"},  {"C1", Qt::Key_Up, "C1"},
-        {"C1", Qt::Key_Down, "C2"},    {"C1", Qt::Key_Left, "C1"},    {"C13", Qt::Key_Down, "C13"},
-        {"C13", Qt::Key_Right, "C26"}, {"C14", Qt::Key_Left, "C1"},   {"C14", Qt::Key_Up, "C14"},
-        {"C14", Qt::Key_Down, "C15"},  {"C15", Qt::Key_Up, "C14"},    {"C20", Qt::Key_Right, "C33"},
-        {"C19", Qt::Key_Left, "C6"},   {"C26", Qt::Key_Right, "C39"}, {"C39", Qt::Key_Down, "C39"},
-        {"C27", Qt::Key_Left, "C14"},  {"O1", Qt::Key_Right, "O2"},   {"O2", Qt::Key_Right, "O2"},
-        {"O1", Qt::Key_Down, "O2"},    {"O2", Qt::Key_Up, "O1"},      {"B1", Qt::Key_Right, "B2"},
-        {"B3", Qt::Key_Right, "B3"},   {"B3", Qt::Key_Left, "B2"},
-    };
-    for (const Case& c : cases) {
-        SetUp();
-        clickOption(c.from);
-        ASSERT_EQ(QApplication::focusWidget(), w(c.from)) << c.from;
-        QTest::keyClick(w(c.from), c.key);
-        EXPECT_EQ(QApplication::focusWidget(), w(c.to)) << c.from << " key " << c.key;
-        EXPECT_TRUE(option(c.to)->isChecked()) << c.from << " key " << c.key;
-    }
 }
 
 TEST_F(KeyboardAccess, ArrowFromAnUnselectedButtonMovesOnlyTheFocus) {

@@ -70,14 +70,15 @@ TEST_F(Win32Paste, ASpreadsheetCellGivesItsNumber) {
 
 // A box takes 32 767 characters; one more, or 10 MB, is refused whole with a message by every
 // route, and the box keeps what it held: the number is never cut to a different one. (Wine's
-// edit control pastes on Shift+Insert without a WM_PASTE, cutting the text to its limit.)
-TEST_F(Win32Paste, ATextLongerThanABoxHoldsIsRefusedWhole) {
+// edit control pastes on Shift+Insert without a WM_PASTE, cutting the text to its limit. Ctrl+V
+// is the route of the tests every front end shares.)
+TEST_F(Win32Paste, ATextLongerThanABoxHoldsIsRefusedWholeByEveryRoute) {
     struct Case {
         std::size_t length;
         bool taken;
     };
     const Case cases[] = {{32'768, false}, {10'000'000, false}, {32'767, true}};
-    for (const Route route : {Route::CtrlV, Route::ShiftInsert, Route::PasteMessage}) {
+    for (const Route route : {Route::ShiftInsert, Route::PasteMessage}) {
         for (const Case& c : cases) {
             if (c.taken && route == Route::ShiftInsert) continue;  // a full paste takes Wine a second
             SCOPED_TRACE(std::string(nameOf(route)) + " of " + std::to_string(c.length) + " characters");

@@ -1,0 +1,256 @@
+// The captions beside the boxes in each combination of mode and shape, and the selection
+// handlers of the mode and shape buttons: run once for every change of selection, whatever made
+// it, and never for the button already selected.
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "layout_oracle.h"
+#include "window_driver.h"
+
+namespace tirval::testing {
+namespace {
+
+using FrontEndCaptions = DrivenWindow;
+using FrontEndSelection = DrivenWindow;
+using FrontEndArrows = DrivenWindow;
+using FrontEndGroups = DrivenWindow;
+
+// The two captions that stand beside each box, at the same place.
+const std::map<std::string, std::vector<std::string>> captionsBeside = {
+    {"T1", {"L3", "L4"}}, {"T2", {"L5", "L6"}}, {"T3", {"L7", "L8"}}, {"T4", {"L9", "L10"}}};
+const char* const switched[] = {"L3", "L4", "L5", "L6", "L7", "L8", "L9", "L10", "T3"};
+
+// What is seen beside the box: the caption shown, "" for none, both joined when both show.
+std::string seenBeside(const WindowDriver& window, const std::string& box) {
+    std::string seen;
+    for (const std::string& label : captionsBeside.at(box)) {
+        if (window.shown(label)) seen += (seen.empty() ? "" : " + ") + window.text(label);
+    }
+    return seen;
+}
+
+std::set<std::string> shownOfSwitched(const WindowDriver& window) {
+    std::set<std::string> now;
+    for (const char* name : switched) {
+        if (window.shown(name)) now.insert(name);
+    }
+    return now;
+}
+
+TEST_F(FrontEndCaptions, EachCombinationOfModeAndShapeShowsItsCaptions) {
+    struct Case {
+        const char* mode;
+        const char* shape;
+        std::set<std::string> shown;  // of L3 to L10 and T3
+        const char *t1, *t2, *t3, *t4;
+    };
+    const Case cases[] = {
+        {"O1", "B1", {"L4", "L5", "L9"}, "ДЛИНА, мм", "ДИАМЕТР, мм", "", "ВЕС, кг"},
+        {"O1", "B2", {"L4", "L6", "L7", "L9", "T3"}, "ДЛИНА, мм", "ТОЛЩИНА, мм", "ШИРИНА, мм", "ВЕС, кг"},
+        {"O1", "B3", {"L4", "L5", "L8", "L9", "T3"}, "ДЛИНА, мм", "ДИАМЕТР, мм", "ТОЛЩИНА СТЕНКИ, мм", "ВЕС, кг"},
+        {"O2", "B1", {"L3", "L5", "L10"}, "ВЕС, кг", "ДИАМЕТР, мм", "", "ДЛИНА, мм"},
+        {"O2", "B2", {"L3", "L6", "L7", "L10", "T3"}, "ВЕС, кг", "ТОЛЩИНА, мм", "ШИРИНА, мм", "ДЛИНА, мм"},
+        {"O2", "B3", {"L3", "L5", "L8", "L10", "T3"}, "ВЕС, кг", "ДИАМЕТР, мм", "ТОЛЩИНА СТЕНКИ, мм", "ДЛИНА, мм"},
+    };
+    // Right after start, before any click: the captions of O1 and B1.
+    EXPECT_EQ(shownOfSwitched(*window), cases[0].shown);
+    EXPECT_EQ(seenBeside(*window, "T1"), "ДЛИНА, мм");
+    EXPECT_EQ(seenBeside(*window, "T3"), "");
+    for (const char* order : {"mode first", "shape first"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.mode) + " " + c.shape + ", " + order);
+            const bool modeFirst = order[0] == 'm';
+            EXPECT_EQ(window->click(modeFirst ? c.mode : c.shape), "");
+            EXPECT_EQ(window->click(modeFirst ? c.shape : c.mode), "");
+            EXPECT_EQ(shownOfSwitched(*window), c.shown);
+            EXPECT_EQ(seenBeside(*window, "T1"), c.t1);
+            EXPECT_EQ(seenBeside(*window, "T2"), c.t2);
+            EXPECT_EQ(seenBeside(*window, "T3"), c.t3);
+            EXPECT_EQ(seenBeside(*window, "T4"), c.t4);
+            for (const char* always : {"T1", "T2", "T4", "L0", "L2", "Label1", "Label4", "Text1", "Command1"}) {
+                EXPECT_TRUE(window->shown(always)) << always;
+            }
+        }
+    }
+}
+
+// Switching reads, clears and recomputes no text: T3 keeps what it holds while hidden, and T4
+// the last result under the other mode's caption.
+TEST_F(FrontEndCaptions, SwitchingKeepsEveryText) {
+    window->click("B2");
+    window->type("T1", "1000");
+    window->type("T2", "2");
+    window->type("T3", "1000");
+    ASSERT_EQ(window->press(), "");
+    const std::string result = window->text("T4");
+    ASSERT_NE(result, "");
+    const std::string banner = window->text("Text1");
+
+    window->click("B1");
+    EXPECT_FALSE(window->shown("T3"));
+    window->click("B3");
+    EXPECT_TRUE(window->shown("T3"));
+    EXPECT_EQ(window->text("T3"), "1000");
+    window->click("O2");
+    // A mode change leaves the shape's rows alone.
+    EXPECT_EQ(shownOfSwitched(*window), (std::set<std::string>{"L3", "L5", "L8", "L10", "T3"}));
+    EXPECT_EQ(seenBeside(*window, "T4"), "ДЛИНА, мм");
+    EXPECT_EQ(window->text("T4"), result);
+    window->click("O1");
+    window->click("C14");
+    EXPECT_EQ(shownOfSwitched(*window), (std::set<std::string>{"L4", "L5", "L8", "L9", "T3"}));
+    EXPECT_EQ(window->text("T1"), "1000");
+    EXPECT_EQ(window->text("T2"), "2");
+    EXPECT_EQ(window->text("T3"), "1000");
+    EXPECT_EQ(window->text("T4"), result);
+    EXPECT_EQ(window->text("Text1"), banner);
+}
+
+// What each mode and shape button shows when selected, of L3 to L10 and T3.
+const std::map<std::string, std::set<std::string>> shownBy = {
+    {"O1", {"L4", "L9"}}, {"O2", {"L3", "L10"}},
+    {"B1", {"L5"}}, {"B2", {"L6", "L7", "T3"}}, {"B3", {"L5", "L8", "T3"}}};
+
+struct Way {
+    const char* what;
+    std::function<void(WindowDriver&, const std::string&)> select;
+};
+
+const std::vector<std::string> modes{"O1", "O2"};
+const std::vector<std::string> shapes{"B1", "B2", "B3"};
+
+// The arrow that moves from the group's selected button towards the button, or away from the
+// group's end when it is selected already; the focus is put on the selected one by a click.
+void selectWithArrow(WindowDriver& w, const std::string& button) {
+    const std::vector<std::string>& group = button[0] == 'O' ? modes : shapes;
+    std::size_t from = 0, to = 0;
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        if (w.selected(group[i])) from = i;
+        if (group[i] == button) to = i;
+    }
+    w.click(group[from]);
+    ASSERT_EQ(w.focused(), group[from]);
+    const bool right = to > from || (to == from && to + 1 == group.size());
+    w.key(right ? Key::Right : Key::Left);
+}
+
+const Way ways[] = {
+    {"the mouse", [](WindowDriver& w, const std::string& b) { w.click(b); }},
+    {"an arrow key", selectWithArrow},
+    {"Space on the focused button",
+     [](WindowDriver& w, const std::string& b) {
+         w.focus(b);
+         w.key(Key::Space);
+     }},
+    {"the accessibility action", [](WindowDriver& w, const std::string& b) { w.selectByAccessibilityAction(b); }},
+    {"code", [](WindowDriver& w, const std::string& b) { w.selectByCode(b); }},
+};
+
+TEST_F(FrontEndSelection, EveryWayRunsTheHandlerOncePerChangeAndNotForTheSelectedButton) {
+    struct Step {
+        const char* button;
+        std::map<std::string, int, std::less<>> runs;  // every run since the start
+    };
+    const Step steps[] = {
+        {"O1", {}},  // selected at start
+        {"B1", {}},  // selected at start
+        {"O2", {{"O2", 1}}},
+        {"O2", {{"O2", 1}}},
+        {"O1", {{"O1", 1}, {"O2", 1}}},
+        {"B2", {{"O1", 1}, {"O2", 1}, {"B2", 1}}},
+        {"B3", {{"O1", 1}, {"O2", 1}, {"B2", 1}, {"B3", 1}}},
+        {"B3", {{"O1", 1}, {"O2", 1}, {"B2", 1}, {"B3", 1}}},
+    };
+    for (const Way& way : ways) {
+        restart();
+        std::string mode = "O1", shape = "B1";
+        for (const Step& step : steps) {
+            SCOPED_TRACE(std::string(step.button) + " by " + way.what);
+            way.select(*window, step.button);
+            (step.button[0] == 'O' ? mode : shape) = step.button;
+            EXPECT_TRUE(window->selected(step.button));
+            EXPECT_EQ(window->allHandlerRuns(), step.runs);
+            // The captions follow the selection.
+            std::set<std::string> expected = shownBy.at(mode);
+            expected.insert(shownBy.at(shape).begin(), shownBy.at(shape).end());
+            EXPECT_EQ(shownOfSwitched(*window), expected);
+        }
+        EXPECT_TRUE(window->selected("O1") && !window->selected("O2"));
+        EXPECT_TRUE(window->selected("B3") && !window->selected("B1") && !window->selected("B2"));
+    }
+}
+
+// Each frame is one exclusive group, the grade frame's three columns together: a click clears the
+// button selected before in its frame and leaves the other frames alone.
+TEST_F(FrontEndGroups, EachFrameKeepsOneSelection) {
+    struct Case {
+        std::vector<std::string> clicks;
+        std::set<std::string> selected;
+    };
+    const Case cases[] = {
+        {{}, {"O1", "B1", "C1"}},
+        {{"C27"}, {"O1", "B1", "C27"}},
+        {{"C39", "C13"}, {"O1", "B1", "C13"}},
+        {{"C20", "C15"}, {"O1", "B1", "C15"}},
+        {{"O2"}, {"O2", "B1", "C1"}},
+        {{"B3"}, {"O1", "B3", "C1"}},
+        {{"B2", "O2", "C14", "O1"}, {"O1", "B2", "C14"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.clicks.empty() ? "at start" : "after a click on " + c.clicks.back());
+        restart();
+        for (const std::string& name : c.clicks) EXPECT_EQ(window->click(name), "");
+        std::set<std::string> now;
+        for (const ExpectedControl& e : expectedLayout) {
+            if (e.kind == ExpectedKind::OptionButton && window->selected(e.name)) now.insert(e.name);
+        }
+        EXPECT_EQ(now, c.selected);
+    }
+}
+
+// The arrows move among the buttons of a frame as they stand on screen: Up and Down within a
+// column, Left and Right to the nearest row of the neighbouring column, and at an edge nowhere.
+// The selection moves with the focus.
+TEST_F(FrontEndArrows, MoveAsTheButtonsStandAndStopAtTheEdges) {
+    struct Case {
+        const char* start;
+        Key key;
+        const char* reached;
+    };
+    const Case cases[] = {
+        {"O1", Key::Right, "O2"}, {"O2", Key::Right, "O2"}, {"O2", Key::Left, "O1"}, {"O1", Key::Left, "O1"},
+        {"O1", Key::Down, "O2"}, {"O2", Key::Up, "O1"}, {"O1", Key::Up, "O1"},
+        {"B1", Key::Right, "B2"}, {"B2", Key::Right, "B3"}, {"B3", Key::Right, "B3"}, {"B3", Key::Left, "B2"},
+        {"B1", Key::Left, "B1"},
+        {"C1", Key::Up, "C1"}, {"C1", Key::Down, "C2"}, {"C1", Key::Left, "C1"}, {"C1", Key::Right, "C14"},
+        {"C6", Key::Right, "C19"},   // БрОЦС5-5-5, БрОЦ4-3 to АМг6, 1561, which lies over its end
+        {"C13", Key::Down, "C13"},   // Л68, at the bottom of its column
+        {"C13", Key::Right, "C26"},
+        {"C14", Key::Left, "C1"}, {"C14", Key::Right, "C27"}, {"C14", Key::Up, "C14"}, {"C14", Key::Down, "C15"},
+        {"C15", Key::Up, "C14"},
+        {"C19", Key::Left, "C6"},
+        {"C20", Key::Up, "C19"}, {"C20", Key::Down, "C21"}, {"C20", Key::Right, "C33"},
+        {"C26", Key::Down, "C26"}, {"C26", Key::Right, "C39"},
+        {"C27", Key::Right, "C27"},  // ВТ1-0, in the right-hand column
+        {"C27", Key::Up, "C27"}, {"C27", Key::Left, "C14"},
+        {"C36", Key::Left, "C23"},   // ВТ9 to Д16, on row 10
+        {"C39", Key::Down, "C39"}, {"C39", Key::Left, "C26"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.start) + " to " + c.reached);
+        window->click(c.start);
+        ASSERT_EQ(window->focused(), c.start);
+        window->key(c.key);
+        EXPECT_EQ(window->focused(), c.reached);
+        EXPECT_TRUE(window->selected(c.reached));
+        if (std::string_view(c.start) != c.reached) {
+            EXPECT_FALSE(window->selected(c.start));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace tirval::testing
