@@ -20,7 +20,7 @@ test=("${run[@]}" "${package[@]}" "${test_windows[@]}"
     libbenchmark-dev
     x11-utils libx11-dev libxdamage-dev
     clang libclang-rt-14-dev valgrind
-    desktop-file-utils appstream
+    desktop-file-utils appstream lintian
     dbus-daemon at-spi2-core python3-pyatspi xdotool
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
 
