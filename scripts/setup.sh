@@ -4,7 +4,8 @@
 # Usage: scripts/setup.sh [PURPOSE ...]   (no purpose: all of them, as for test)
 #   build     configure and build the Linux program and its tests (cmake --preset release)
 #   run       build, and start the program: its Qt plugins, fonts and translations
-#   package   build, and make the Debian package (cpack --preset release)
+#   package   build, and make the Debian package (cpack --preset release); git gives the packed
+#             files the last commit's time
 #   windows   cross-build the Windows program, its tests, installer and zip (cpack --preset windows)
 #   test-windows  windows, and run its tests under Wine on a virtual display (scripts/test_windows.sh)
 #   test      everything scripts/test.sh runs: all of the above, the sanitizers, the fuzzer, the
@@ -13,8 +14,8 @@ set -euo pipefail
 
 build=(build-essential cmake ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev)
 run=("${build[@]}" qt6-qpa-plugins fonts-liberation qt6-translations-l10n)
-package=("${build[@]}" dpkg-dev file)
-windows=(cmake ninja-build libgtest-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis)
+package=("${build[@]}" dpkg-dev file git)
+windows=(cmake ninja-build git libgtest-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis)
 test_windows=("${windows[@]}" wine xvfb xauth)
 test=("${run[@]}" "${package[@]}" "${test_windows[@]}"
     libbenchmark-dev
