@@ -14,8 +14,6 @@ gap=${REPRODUCE_GAP:-60}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-files=(build/tirval_1.00_amd64.deb build/SHA256SUMS build-windows/app/tirval.exe
-       build-windows/tirval-1.00-win64.zip build-windows/tirval-1.00-setup.exe build-windows/SHA256SUMS)
 
 build_in() {
     local dir=$1 log=$1.log
@@ -39,6 +37,12 @@ wait_left=$((start + gap - $(date +%s)))
 [ "$wait_left" -le 0 ] || sleep "$wait_left"
 build_in "$scratch/second-build"
 
+# The packages that each SHA256SUMS names, the two SHA256SUMS and the Windows program.
+files=()
+for dir in build build-windows; do
+    files+=($(sed "s|^[0-9a-f]*  |$dir/|" "$scratch/first/$dir/SHA256SUMS") "$dir/SHA256SUMS")
+done
+files+=(build-windows/app/tirval.exe)
 status=0
 for f in "${files[@]}"; do
     a=$scratch/first/$f b=$scratch/second-build/$f
