@@ -46,9 +46,9 @@ files+=(build-windows/app/tirval.exe)
 status=0
 for f in "${files[@]}"; do
     a=$scratch/first/$f b=$scratch/second-build/$f
-    printf '%9d  %s  %s\n' "$(stat -c %s "$a")" "$(sha256sum <"$a" | cut -d' ' -f1)" "$f"
+    printf '%9d  %s  first/%s\n' "$(stat -c %s "$a")" "$(sha256sum <"$a" | cut -d' ' -f1)" "$f"
+    printf '%9d  %s  second-build/%s\n' "$(stat -c %s "$b")" "$(sha256sum <"$b" | cut -d' ' -f1)" "$f"
     if ! cmp -s "$a" "$b"; then
-        printf '%9d  %s  %s (second build)\n' "$(stat -c %s "$b")" "$(sha256sum <"$b" | cut -d' ' -f1)" "$f"
         echo "reproduce: $f differs; first bytes that differ (offset, first, second):" >&2
         cmp -l "$a" "$b" | head -n 10 >&2 || true
         status=1
