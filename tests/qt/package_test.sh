@@ -41,7 +41,7 @@ check 'zcat "$root/share/doc/tirval/changelog.gz" | head -n 1 | grep -q "^tirval
 check 'zcat "$root/share/man/man1/tirval.1.gz" | grep -q "^.TH TIRVAL 1 .* $version\""'
 check 'zcat "$root/share/man/ru/man1/tirval.1.gz" | grep -q "^.SH ИМЯ"'
 # No error and no warning; the notes it only informs of are listed and allowed.
-lintian --info --fail-on error,warning "$deb" 2> >(grep -v 'running with root privileges' >&2) \
+lintian --display-info --pedantic --fail-on error,warning "$deb" 2> >(grep -v 'running with root privileges' >&2) \
     || { echo "FAILED: lintian found an error or a warning" >&2; exit 1; }
 echo "lintian: no error, no warning"
 desktop-file-validate "$root/share/applications/$app_id.desktop"
