@@ -15,4 +15,8 @@ add_library(tirval_manifest OBJECT ${CMAKE_CURRENT_BINARY_DIR}/manifest.rc)
 add_executable(tirval WIN32 main_win32.cpp ${CMAKE_CURRENT_BINARY_DIR}/tirval.rc)
 target_link_libraries(tirval PRIVATE tirval_ui tirval_front_end tirval_manifest)
 target_link_options(tirval PRIVATE -municode -s)
+if(TIRVAL_AUTHENTICODE_SIGNER)
+    # Signed once linked, so the zip and the installer take the signed program.
+    add_custom_command(TARGET tirval POST_BUILD COMMAND ${TIRVAL_AUTHENTICODE_SIGNER} $<TARGET_FILE:tirval> VERBATIM)
+endif()
 install(TARGETS tirval RUNTIME DESTINATION .)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up on Debian 12 what building and packaging need, builds the shipped build (the release
-# preset, in build/) and makes the Debian package there with CPack.
+# preset, in build/) and makes the Debian package there with CPack, and its checksum in
+# build/SHA256SUMS.
 # Install it with: sudo apt install ./build/tirval_1.00_amd64.deb
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,3 +10,4 @@ scripts/setup.sh package
 cmake --preset release
 cmake --build --preset release --target tirval
 cpack --preset release
+cat build/SHA256SUMS

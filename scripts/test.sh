@@ -3,11 +3,13 @@
 #   1. the shipped build (Release, warnings as errors): the quick tests, seconds;
 #   2. the quick tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
 #   3. a bounded run of the libFuzzer target for the number conversions;
-#   4. the slow tests of the shipped build: every 32-bit value, the package, the program on a
-#      virtual display, a press under memcheck;
+#   4. the slow tests of the shipped build: every 32-bit value, the package (lintian too), the
+#      program on a virtual display, a press under memcheck, the release files built twice and
+#      compared byte for byte (scripts/reproduce.sh);
 #   5. the Windows stage (scripts/test_windows.sh): the program, its tests, the installer and the
-#      zip cross-built with MinGW-w64; the tests under Wine on a virtual display; the installer
-#      installed, started and uninstalled silently.
+#      zip cross-built with MinGW-w64; the tests under Wine on a virtual display, a build signed
+#      with a throw-away certificate (scripts/sign_test.sh); the installer installed, started and
+#      uninstalled silently.
 # While working, `ctest --preset quick` after `cmake --build --preset release` is enough.
 set -euo pipefail
 cd "$(dirname "$0")/.."

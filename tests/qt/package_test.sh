@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the .deb, checks what it declares and holds, validates its desktop entry and AppStream
-# file, unpacks it into a throw-away root and starts the unpacked program on a virtual display
+# Builds the .deb, checks what it declares and holds, has lintian find neither an error nor a
+# warning in it, validates its desktop entry and AppStream file, unpacks it into a throw-away root and starts the unpacked program on a virtual display
 # until its window appears, then closes the window and expects status 0. Nothing is installed on the machine, and nothing is left behind.
 # Usage: package_test.sh BUILD_DIR APP_ID
 set -euo pipefail
@@ -12,8 +12,9 @@ trap 'kill $app $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 (cd "$build" && cpack -G DEB -B "$work/out" >/dev/null)
 deb=$(ls "$work"/out/*.deb)
 
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 check() { if ! eval "$1"; then echo "FAILED: $1" >&2; exit 1; fi; }
-check '[ "$(dpkg-deb -f "$deb" Version)" = 1.00 ]'
+check '[ -n "$version" ] && [ "$(dpkg-deb -f "$deb" Version)" = "$version" ]'
 check 'dpkg-deb -f "$deb" Depends | grep -q "libqt6widgets6"'
 # What the window needs to start and to look right, as Depends, not Recommends.
 check 'dpkg-deb -f "$deb" Depends | grep -Eq "(^|, )qt6-qpa-plugins(,| |$)"'
@@ -31,9 +32,21 @@ for f in bin/tirval share/applications/$app_id.desktop \
          share/icons/hicolor/32x32/apps/$app_id.png; do
     check "[ -f '$root/$f' ]"
 done
+for f in share/doc/tirval/copyright share/doc/tirval/changelog.gz \
+         share/man/man1/tirval.1.gz share/man/ru/man1/tirval.1.gz; do
+    check "[ -f '$root/$f' ]"
+done
+check 'head -n 1 "$root/share/doc/tirval/copyright" | grep -q "^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/$"'
+check 'zcat "$root/share/doc/tirval/changelog.gz" | head -n 1 | grep -q "^tirval ($version) "'
+check 'zcat "$root/share/man/man1/tirval.1.gz" | grep -q "^.TH TIRVAL 1 .* $version\""'
+check 'zcat "$root/share/man/ru/man1/tirval.1.gz" | grep -q "^.SH ИМЯ"'
+# No error and no warning; the notes it only informs of are listed and allowed.
+lintian --display-info --pedantic --fail-on error,warning "$deb" 2> >(grep -v 'running with root privileges' >&2) \
+    || { echo "FAILED: lintian found an error or a warning" >&2; exit 1; }
+echo "lintian: no error, no warning"
 desktop-file-validate "$root/share/applications/$app_id.desktop"
 appstreamcli validate --no-net --pedantic "$root/share/metainfo/$app_id.metainfo.xml" >/dev/null
-check 'grep -q "release version=\"1.00\"" "$root/share/metainfo/$app_id.metainfo.xml"'
+check 'grep -q "release version=\"$version\"" "$root/share/metainfo/$app_id.metainfo.xml"'
 check 'file "$root/share/icons/hicolor/16x16/apps/$app_id.png" | grep -q "16 x 16"'
 check 'file "$root/share/icons/hicolor/32x32/apps/$app_id.png" | grep -q "32 x 32"'
 
