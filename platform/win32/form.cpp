@@ -9,6 +9,7 @@
 #include "platform/win32/accessibility.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/length_limit.h"
+#include "platform/win32/message_loop.h"
 #include "platform/win32/option_keys.h"
 #include "platform/win32/utf16.h"
 #include "platform/win32/window_state.h"
@@ -277,16 +278,16 @@ bool Form::preTranslate(MSG& msg) {
     return IsDialogMessageW(window_, &msg) != FALSE;
 }
 
-int Form::run() {
+int Form::run() { return run(&win32::nextMessage); }
+
+int Form::run(const win32::MessageSource& next) {
     quitOnClose_ = true;
-    MSG msg;
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    return win32::runMessages(next, [this](MSG& msg) {
         if (!preTranslate(msg)) {
             TranslateMessage(&msg);
             DispatchMessageW(&msg);
         }
-    }
-    return static_cast<int>(msg.wParam);
+    });
 }
 
 void Form::pump() {

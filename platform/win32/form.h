@@ -14,6 +14,7 @@
 #include "platform/form_layout.h"
 #include "platform/form_model.h"
 #include "platform/form_window.h"
+#include "platform/win32/message_loop.h"
 
 namespace tirval {
 
@@ -45,8 +46,11 @@ public:
     // message, which must then not be dispatched.
     bool preTranslate(MSG& msg);
 
-    // Runs the message loop until the window is closed; returns the process's exit code.
+    // Runs the message loop until the window is closed; returns the process's exit code. A
+    // failure to get a message does not end it (see runMessages).
     int run();
+    // The same loop over messages from `next`.
+    int run(const win32::MessageSource& next);
 
     // Handles the messages waiting in the queue, then returns.
     void pump();

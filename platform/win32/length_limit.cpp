@@ -2,7 +2,13 @@
 
 #include <commctrl.h>
 
+#include <cwchar>
+#include <optional>
+#include <string>
+#include <string_view>
+
 #include "platform/form_window.h"
+#include "platform/pasted_text.h"
 
 namespace tirval::win32 {
 namespace {
@@ -11,27 +17,46 @@ constexpr UINT_PTR subclassId = 2;
 
 bool down(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
-// The length of the clipboard's text, in UTF-16 units as the box counts them; 0 without text.
-std::size_t clipboardLength(HWND owner) {
-    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner)) return 0;
-    std::size_t n = 0;
+// What a paste of the clipboard puts into the box: the clipboard's text without its outer line
+// breaks, up to the first line break left (a single-line box takes one line, as its own paste
+// does). Nothing when the clipboard holds no text.
+std::optional<std::wstring> textToPaste(HWND owner) {
+    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner)) return std::nullopt;
+    std::optional<std::wstring> line;
     if (HANDLE data = GetClipboardData(CF_UNICODETEXT); data != nullptr) {
         if (const auto* text = static_cast<const wchar_t*>(GlobalLock(data)); text != nullptr) {
             const std::size_t most = GlobalSize(data) / sizeof(wchar_t);
+            std::size_t n = 0;
             while (n < most && text[n] != L'\0') ++n;
+            const std::wstring_view kept = withoutOuterLineBreaks(std::wstring_view(text, n));
+            line = std::wstring(kept.substr(0, kept.find_first_of(L"\r\n")));
             GlobalUnlock(data);
         }
     }
     CloseClipboard();
-    return n;
+    return line;
 }
 
-// Whether the clipboard's text, put in place of the selection, leaves the box within its limit.
-bool pasteFits(HWND edit) {
+// Puts the clipboard's text in place of the selection if the box stays within its limit; if
+// not, the box keeps its text, its caret and its selection, and `refused` runs.
+void paste(HWND edit, const std::function<void()>& refused) {
+    const std::optional<std::wstring> text = textToPaste(edit);
+    if (!text) return;
     DWORD start = 0, end = 0;
     SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     const auto kept = static_cast<std::size_t>(GetWindowTextLengthW(edit)) - (end - start);
-    return kept + clipboardLength(edit) <= static_cast<std::size_t>(maxTextLength);
+    if (kept + text->size() > static_cast<std::size_t>(maxTextLength)) {
+        refused();
+        return;
+    }
+    SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text->c_str()));
+}
+
+// Whether a text put into the box whole (WM_SETTEXT, from this program or another) is within the
+// limit; looks no further than one character past it.
+bool withinLimit(const wchar_t* text) {
+    return text == nullptr || wcsnlen(text, static_cast<std::size_t>(maxTextLength) + 1) <=
+                                  static_cast<std::size_t>(maxTextLength);
 }
 
 LRESULT CALLBACK editProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
@@ -51,10 +76,12 @@ LRESULT CALLBACK editProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam,
             }
             break;
         case WM_PASTE:
-            if ((GetWindowLongPtrW(edit, GWL_STYLE) & ES_READONLY) == 0 && !pasteFits(edit)) {
-                (*refused)();
-                return 0;
-            }
+            if ((GetWindowLongPtrW(edit, GWL_STYLE) & ES_READONLY) != 0) break;
+            paste(edit, *refused);
+            return 0;
+        case WM_SETTEXT:
+            // The edit control takes any length here; refused whole, the box is left as it was.
+            if (!withinLimit(reinterpret_cast<const wchar_t*>(lParam))) return FALSE;
             break;
         case WM_NCDESTROY:
             RemoveWindowSubclass(edit, &editProc, subclassId);

@@ -1,0 +1,213 @@
+// The Win32 boxes hold at most 32 767 characters, whatever brings the text: a paste by each of
+// its routes, a key, WM_SETTEXT from this program or another. What is refused leaves the box as
+// it was, its caret and selection too; a paste is measured by what it would put in.
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "clipboard.h"
+#include "window_fixture.h"
+
+namespace tirval::testing {
+namespace {
+
+constexpr const char* tooLong =
+    "Текст не вставлен: в поле помещается не больше 32 767 знаков. Поле осталось как было.";
+
+enum class Route { CtrlV, ShiftInsert, PasteMessage };
+constexpr Route routes[] = {Route::CtrlV, Route::ShiftInsert, Route::PasteMessage};
+
+std::string nameOf(Route r) {
+    switch (r) {
+        case Route::CtrlV: return "Ctrl+V";
+        case Route::ShiftInsert: return "Shift+Insert";  // Wine's box pastes on it without WM_PASTE
+        case Route::PasteMessage: return "WM_PASTE";     // what the box's context menu sends
+    }
+    return "";
+}
+
+// Whether the box holds exactly `expected`; on a difference, says where, without printing texts
+// of tens of thousands of characters.
+::testing::AssertionResult holds(HWND box, const std::wstring& expected) {
+    const std::wstring held = windowText(box);
+    if (held == expected) return ::testing::AssertionSuccess();
+    const auto first = static_cast<std::size_t>(
+        std::mismatch(held.begin(), held.end(), expected.begin(), expected.end()).first - held.begin());
+    return ::testing::AssertionFailure() << "the box holds " << held.size() << " characters, not "
+                                         << expected.size() << "; they differ from character " << first
+                                         << ": \"" << utf8(held.substr(first, 20)) << "\"";
+}
+
+class Win32LengthLimit : public WindowTest {
+protected:
+    void TearDown() override {
+        putOnClipboard(form->window(), L"");
+        WindowTest::TearDown();
+    }
+
+    // A key with a modifier held, as the message queue delivers it to the focused box.
+    void chord(WPARAM modifier, WPARAM vk) {
+        BYTE state[256];
+        GetKeyboardState(state);
+        const BYTE before = state[modifier];
+        state[modifier] = 0x80;
+        SetKeyboardState(state);
+        HWND target = GetFocus();
+        const auto scan = static_cast<LPARAM>(MapVirtualKeyW(static_cast<UINT>(vk), MAPVK_VK_TO_VSC) << 16);
+        PostMessageW(target, WM_KEYDOWN, vk, 1 | scan);
+        PostMessageW(target, WM_KEYUP, vk, 1 | scan | static_cast<LPARAM>(3U << 30));
+        form->pump();
+        state[modifier] = before;
+        SetKeyboardState(state);
+    }
+
+    // Pastes the clipboard into the focused box by the route, at its caret or over its
+    // selection; returns the message that the paste raised, or "".
+    std::string pasteBy(Route route) {
+        MessageBoxCatcher catcher;
+        switch (route) {
+            case Route::CtrlV: chord(VK_CONTROL, 'V'); break;
+            case Route::ShiftInsert: chord(VK_SHIFT, VK_INSERT); break;
+            case Route::PasteMessage:
+                SendMessageW(GetFocus(), WM_PASTE, 0, 0);
+                form->pump();
+                break;
+        }
+        return MessageBoxCatcher::caught();
+    }
+
+    // Focuses the box and, with keys, puts its caret `at` characters from the start and selects
+    // `length` characters after it.
+    void placeCaret(std::string_view name, int at, int length) {
+        SetFocus(h(name));
+        key(VK_HOME);
+        for (int i = 0; i < at; ++i) key(VK_RIGHT);
+        for (int i = 0; i < length; ++i) key(VK_RIGHT, true);
+    }
+
+    std::pair<DWORD, DWORD> selection(std::string_view name) const {
+        DWORD start = 0, end = 0;
+        SendMessageW(h(name), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        return {start, end};
+    }
+};
+
+// After a refused paste the box has its text, its caret and its selection as before, and keeps
+// the focus, so that the next key goes where the person left off instead of wiping the box.
+TEST_F(Win32LengthLimit, ARefusedPasteLeavesTheCaretAndTheSelection) {
+    for (const Route route : routes) {
+        SCOPED_TRACE(nameOf(route));
+        type("T1", "12345,678");
+        ASSERT_TRUE(putOnClipboard(form->window(), std::wstring(40'000, L'9')));
+
+        placeCaret("T1", 3, 0);
+        EXPECT_EQ(pasteBy(route), tooLong);
+        EXPECT_EQ(textOf("T1"), "12345,678");
+        EXPECT_EQ(selection("T1"), std::make_pair(DWORD{3}, DWORD{3}));
+        EXPECT_EQ(focused(), "T1");
+        typeKey('4');
+        EXPECT_EQ(textOf("T1"), "123445,678");
+
+        placeCaret("T1", 4, 2);
+        ASSERT_EQ(selection("T1"), std::make_pair(DWORD{4}, DWORD{6}));
+        EXPECT_EQ(pasteBy(route), tooLong);
+        EXPECT_EQ(textOf("T1"), "123445,678");
+        EXPECT_EQ(selection("T1"), std::make_pair(DWORD{4}, DWORD{6}));
+        EXPECT_EQ(focused(), "T1");
+        typeKey('9');
+        EXPECT_EQ(textOf("T1"), "12349,678");
+    }
+}
+
+// A key typed into a full box is refused with the message; the caret stays where it was, and the
+// next key works there.
+TEST_F(Win32LengthLimit, AKeyRefusedByAFullBoxLeavesTheCaret) {
+    const std::wstring full = L"12345" + std::wstring(32'762, L'0');
+    SendMessageW(h("T2"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(full.c_str()));
+    ASSERT_TRUE(holds(h("T2"), full));
+    placeCaret("T2", 5, 0);
+    MessageBoxCatcher catcher;
+    typeKey('1');
+    EXPECT_EQ(MessageBoxCatcher::caught(), tooLong);
+    EXPECT_TRUE(holds(h("T2"), full));
+    EXPECT_EQ(selection("T2"), std::make_pair(DWORD{5}, DWORD{5}));
+    EXPECT_EQ(focused(), "T2");
+    typeKey(VK_BACK);
+    EXPECT_TRUE(holds(h("T2"), L"1234" + std::wstring(32'762, L'0')));
+}
+
+// WM_SETTEXT, which the edit control would take at any length (a long one froze the window for
+// minutes), is refused whole over the limit, without a message; the program's own results
+// still go into T4.
+TEST_F(Win32LengthLimit, AWholeTextOverTheLimitIsRefused) {
+    struct Case {
+        const char* name;
+        std::size_t length;
+        bool taken;
+    };
+    const Case cases[] = {{"one over the limit", 32'768, false},
+                          {"200 000 characters", 200'000, false},
+                          {"the limit", 32'767, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        type("T3", "12,5");
+        const std::wstring text(c.length, L'8');
+        MessageBoxCatcher catcher;
+        const LRESULT answer = SendMessageW(h("T3"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+        form->pump();
+        EXPECT_EQ(answer, c.taken ? TRUE : FALSE);
+        EXPECT_TRUE(holds(h("T3"), c.taken ? text : L"12,5"));
+        EXPECT_EQ(MessageBoxCatcher::caught(), "");
+    }
+    EXPECT_EQ(form->putText("T4", "1,0946373"), statusOk);
+    EXPECT_EQ(textOf("T4"), "1,0946373");
+}
+
+// What goes in is measured, not what was copied: a full box's worth of digits with the cell's
+// line break after it fits, by every route.
+TEST_F(Win32LengthLimit, APasteIsMeasuredWithoutItsOuterLineBreaks) {
+    ASSERT_TRUE(putOnClipboard(form->window(), std::wstring(32'767, L'7') + L"\r\n"));
+    for (const Route route : routes) {
+        SCOPED_TRACE(nameOf(route));
+        type("T1", "");
+        EXPECT_EQ(pasteBy(route), "");
+        EXPECT_TRUE(holds(h("T1"), std::wstring(32'767, L'7')));
+    }
+}
+
+struct Copied {
+    const char* name;
+    std::wstring copied;
+    std::wstring pasted;  // what the box then holds, its text "99" having been selected
+};
+
+void PrintTo(const Copied& c, std::ostream* os) { *os << c.name; }
+
+class Win32PastedLine : public Win32LengthLimit, public ::testing::WithParamInterface<Copied> {};
+
+// A single-line box takes one line: the copied text without the line breaks before and after it
+// (a spreadsheet cell pastes as its number whichever side its line break is on), up to the first
+// line break inside; the paste is measured by that line, so a long rest of the text does not
+// refuse it.
+TEST_P(Win32PastedLine, IsWhatAPasteTakes) {
+    const Copied& c = GetParam();
+    ASSERT_TRUE(putOnClipboard(form->window(), c.copied));
+    for (const Route route : routes) {
+        SCOPED_TRACE(nameOf(route));
+        type("T2", "99");
+        SendMessageW(h("T2"), EM_SETSEL, 0, -1);
+        EXPECT_EQ(pasteBy(route), "");
+        EXPECT_TRUE(holds(h("T2"), c.pasted));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Win32LengthLimit, Win32PastedLine,
+    ::testing::Values(Copied{"BreakBefore", L"\r\n12,5", L"12,5"}, Copied{"BreakAfter", L"12,5\r\n", L"12,5"},
+                      Copied{"BreaksOnBothSides", L"\n\n7\r", L"7"}, Copied{"OnlyBreaks", L"\r\n\r\n", L""},
+                      Copied{"BreakInside", L"1\n000", L"1"}, Copied{"SpacesStay", L" 5 ", L" 5 "},
+                      Copied{"LongTextAfterTheFirstLine", L"5\r\n" + std::wstring(40'000, L'x'), L"5"}),
+    [](const ::testing::TestParamInfo<Copied>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tirval::testing
