@@ -6,25 +6,14 @@
 #include <utility>
 
 #include "clipboard.h"
+#include "paste_routes.h"
+#include "tests/support/messages.h"
 #include "window_fixture.h"
 
 namespace tirval::testing {
 namespace {
 
-constexpr const char* tooLong =
-    "Текст не вставлен: в поле помещается не больше 32 767 знаков. Поле осталось как было.";
-
-enum class Route { CtrlV, ShiftInsert, PasteMessage };
-constexpr Route routes[] = {Route::CtrlV, Route::ShiftInsert, Route::PasteMessage};
-
-std::string nameOf(Route r) {
-    switch (r) {
-        case Route::CtrlV: return "Ctrl+V";
-        case Route::ShiftInsert: return "Shift+Insert";  // Wine's box pastes on it without WM_PASTE
-        case Route::PasteMessage: return "WM_PASTE";     // what the box's context menu sends
-    }
-    return "";
-}
+constexpr const char* tooLong = messages::textTooLong;
 
 // Whether the box holds exactly `expected`; on a difference, says where, without printing texts
 // of tens of thousands of characters.
@@ -45,36 +34,9 @@ protected:
         WindowTest::TearDown();
     }
 
-    // A key with a modifier held, as the message queue delivers it to the focused box.
-    void chord(WPARAM modifier, WPARAM vk) {
-        BYTE state[256];
-        GetKeyboardState(state);
-        const BYTE before = state[modifier];
-        state[modifier] = 0x80;
-        SetKeyboardState(state);
-        HWND target = GetFocus();
-        const auto scan = static_cast<LPARAM>(MapVirtualKeyW(static_cast<UINT>(vk), MAPVK_VK_TO_VSC) << 16);
-        PostMessageW(target, WM_KEYDOWN, vk, 1 | scan);
-        PostMessageW(target, WM_KEYUP, vk, 1 | scan | static_cast<LPARAM>(3U << 30));
-        form->pump();
-        state[modifier] = before;
-        SetKeyboardState(state);
-    }
-
     // Pastes the clipboard into the focused box by the route, at its caret or over its
     // selection; returns the message that the paste raised, or "".
-    std::string pasteBy(Route route) {
-        MessageBoxCatcher catcher;
-        switch (route) {
-            case Route::CtrlV: chord(VK_CONTROL, 'V'); break;
-            case Route::ShiftInsert: chord(VK_SHIFT, VK_INSERT); break;
-            case Route::PasteMessage:
-                SendMessageW(GetFocus(), WM_PASTE, 0, 0);
-                form->pump();
-                break;
-        }
-        return MessageBoxCatcher::caught();
-    }
+    std::string pasteBy(Route route) { return pasteClipboardBy(*form, route); }
 
     // Focuses the box and, with keys, puts its caret `at` characters from the start and selects
     // `length` characters after it.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "clipboard.h"
+#include "paste_routes.h"
 #include "tests/support/messages.h"
 #include "window_fixture.h"
 
@@ -11,34 +12,8 @@ namespace {
 
 constexpr const char* tooLong = messages::textTooLong;
 
-enum class Route { CtrlV, ShiftInsert, PasteMessage };
-
-const char* nameOf(Route r) {
-    switch (r) {
-        case Route::CtrlV: return "Ctrl+V";
-        case Route::ShiftInsert: return "Shift+Insert";
-        case Route::PasteMessage: return "WM_PASTE";  // what the box's context menu sends
-    }
-    return "";
-}
-
 class Win32Paste : public WindowTest {
 protected:
-    // A key with a modifier held, as the message queue delivers it to the focused box.
-    void chord(WPARAM modifier, WPARAM vk) {
-        BYTE state[256];
-        GetKeyboardState(state);
-        const BYTE before = state[modifier];
-        state[modifier] = 0x80;
-        SetKeyboardState(state);
-        HWND target = GetFocus();
-        PostMessageW(target, WM_KEYDOWN, vk, static_cast<LPARAM>(1 | (MapVirtualKeyW(static_cast<UINT>(vk), MAPVK_VK_TO_VSC) << 16)));
-        PostMessageW(target, WM_KEYUP, vk, static_cast<LPARAM>(1 | (3U << 30)));
-        form->pump();
-        state[modifier] = before;
-        SetKeyboardState(state);
-    }
-
     // Puts the text on the clipboard and pastes it by the route over the box's whole text;
     // returns the message that the paste raised, or "".
     std::string pasteBy(Route route, std::string_view name, const std::wstring& text) {
@@ -46,16 +21,7 @@ protected:
         HWND box = h(name);
         SetFocus(box);
         SendMessageW(box, EM_SETSEL, 0, -1);
-        MessageBoxCatcher catcher;
-        switch (route) {
-            case Route::CtrlV: chord(VK_CONTROL, 'V'); break;
-            case Route::ShiftInsert: chord(VK_SHIFT, VK_INSERT); break;
-            case Route::PasteMessage:
-                SendMessageW(box, WM_PASTE, 0, 0);
-                form->pump();
-                break;
-        }
-        return MessageBoxCatcher::caught();
+        return pasteClipboardBy(*form, route);
     }
 };
 
