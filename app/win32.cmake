@@ -15,4 +15,9 @@ add_library(tirval_manifest OBJECT ${CMAKE_CURRENT_BINARY_DIR}/manifest.rc)
 add_executable(tirval WIN32 main_win32.cpp ${CMAKE_CURRENT_BINARY_DIR}/tirval.rc)
 target_link_libraries(tirval PRIVATE tirval_ui tirval_front_end tirval_manifest)
 target_link_options(tirval PRIVATE -municode -s)
+target_compile_definitions(tirval PRIVATE TIRVAL_APP_ID="${TIRVAL_APP_ID}")
 install(TARGETS tirval RUNTIME DESTINATION .)
+# Beside the program, in the install folder and the zip: its licence and the notices of the
+# runtime linked into it.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+install(FILES ${PROJECT_SOURCE_DIR}/THIRD_PARTY_NOTICES.txt DESTINATION .)
