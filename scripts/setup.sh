@@ -15,7 +15,7 @@ build=(build-essential cmake ninja-build pkg-config qt6-base-dev libgtest-dev li
 run=("${build[@]}" qt6-qpa-plugins fonts-liberation qt6-translations-l10n)
 package=("${build[@]}" dpkg-dev file)
 windows=(cmake ninja-build libgtest-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis)
-test_windows=("${windows[@]}" wine xvfb xauth)
+test_windows=("${windows[@]}" wine xvfb xauth unzip)
 test=("${run[@]}" "${package[@]}" "${test_windows[@]}"
     libbenchmark-dev
     x11-utils libx11-dev libxdamage-dev
