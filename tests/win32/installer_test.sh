@@ -22,7 +22,27 @@ fail() {
     echo "installer: FAILED: $*" >&2
     failures=$((failures + 1))
 }
-ok() { echo "installer: $*"; }
+passed=0
+ok() {  # tells what the checks since the last ok showed, when none of them failed
+    [ "$failures" -eq "$passed" ] && echo "installer: $*"
+    passed=$failures
+}
+# play PID STEP...: drives the Windows program PID through the steps (drive_installer's
+# arguments, one string each) and waits for it to end; ends it when a step fails, rather than
+# leave it waiting for a user. Returns the program's exit code.
+play() {
+    local pid=$1 step
+    shift
+    for step in "$@"; do
+        # shellcheck disable=SC2086  # a step is the driver's words
+        if ! wine "$drive" $step; then
+            fail "drive_installer $step: did not happen"
+            kill "$pid" 2>/dev/null
+            break
+        fi
+    done
+    wait "$pid"
+}
 
 # A test build 1.01 of the same program, to upgrade to: made in a scratch folder, never shipped.
 scratch=$(mktemp -d)
@@ -81,7 +101,7 @@ start_program() {  # from the folder given; returns once its window is up, holdi
     wine "$drive" running >/dev/null || fail "the program did not start from $1"
 }
 close_program() {
-    wine "$await_window" >/dev/null || fail "the program's window did not close"
+    wine "$await_window" >/dev/null || { fail "the program's window did not close"; kill "$program"; }
     wait "$program"
 }
 
@@ -92,8 +112,9 @@ wine "$setup" /S || fail "the silent install exited with $?"
 installed_at "$default_place" 1.00
 dir=$(unix "$default_place")
 bytes=$(cat "$dir"/* | wc -c)
-[ "$(($(value EstimatedSize)))" -eq $((bytes / 1024)) ] ||
-    fail "EstimatedSize is $(value EstimatedSize), the folder holds $((bytes / 1024)) KB"
+size=$(value EstimatedSize)
+[ -n "$size" ] && [ "$((size))" -eq $((bytes / 1024)) ] ||
+    fail "EstimatedSize is '$size', the folder holds $((bytes / 1024)) KB"
 ok "installed silently into $default_place, $((bytes / 1024)) KB"
 
 # The zip: the program with its licence and notices.
@@ -114,10 +135,7 @@ wine "$setup101" /S && fail "the silent upgrade succeeded while the program ran"
 [ "$(state "$default_place")" = "$before" ] || fail "the silent upgrade changed things while the program ran"
 # Asked, the user cancels.
 wine "$dir/uninstall.exe" &
-uninstaller=$!
-wine "$drive" press 6 >/dev/null || fail "no question before uninstalling"
-wine "$drive" press 2 >/dev/null || fail "no request to close the program"
-wait "$uninstaller" && fail "the uninstall went on after the user cancelled"
+play $! "press 6" "press 2" && fail "the uninstall went on after the user cancelled"
 [ "$(state "$default_place")" = "$before" ] || fail "the cancelled uninstall changed things"
 close_program
 ok "the running program is neither removed nor replaced"
@@ -144,24 +162,26 @@ ok "moved to $other_place, and kept there"
 
 # Through the pages: the licence, the folder, and the offer to start the program at the end.
 wine "$setup" &
-installer=$!
-wine "$drive" wizard 'C:\licence.txt' || fail "the installer's pages did not go as expected"
-wait "$installer" || fail "the installer through its pages exited with $?"
+play $! 'wizard C:\licence.txt' || fail "the installer through its pages exited with $?"
 cmp -s <(tr -d '\r' <"$(unix 'C:\licence.txt')") "$(dirname "$0")/../../LICENSE" ||
     fail "the licence page does not show LICENSE"
 wine "$await_window" || fail "the program was not started at the end of the install"
 installed_at "$other_place" 1.00
+ok "installed through its pages: the licence shown, the program started at the end"
 
 # The uninstaller, asked while the program runs, waits for it to be closed.
 start_program "$other_place"
 wine "$(unix "$other_place")/uninstall.exe" &
 uninstaller=$!
-wine "$drive" press 6 >/dev/null || fail "no question before uninstalling"
-wine "$drive" await 4 >/dev/null || fail "no request to close the program"
-close_program
-wine "$drive" press 4 >/dev/null || fail "no retry"
-wine "$drive" press 1 >/dev/null || fail "the uninstaller did not finish"
-wait "$uninstaller" || fail "the uninstall exited with $?"
+if wine "$drive" press 6 >/dev/null && wine "$drive" await 4 >/dev/null; then
+    close_program
+    play "$uninstaller" "press 4" "press 1" || fail "the uninstall exited with $?"
+else
+    fail "the uninstaller did not ask for the program to be closed"
+    kill "$uninstaller"
+    wait "$uninstaller"
+    close_program
+fi
 nothing_left "$other_place" "$default_place"
 ok "uninstalled through its pages once the program was closed"
 
