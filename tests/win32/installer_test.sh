@@ -118,9 +118,11 @@ size=$(value EstimatedSize)
 ok "installed silently into $default_place, $((bytes / 1024)) KB"
 
 # The zip: the program with its licence and notices.
+listing=$(unzip -l "$zip")
 for f in tirval.exe LICENSE.txt THIRD_PARTY_NOTICES.txt; do
-    unzip -l "$zip" | grep -q " $f\$" || fail "the zip lacks $f"
+    grep -q " $f\$" <<<"$listing" || fail "the zip lacks $f"
 done
+ok "the zip holds the program, LICENSE.txt and THIRD_PARTY_NOTICES.txt"
 
 # The Start-menu entry starts the program.
 wine start /unix "$shortcut"
