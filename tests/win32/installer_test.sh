@@ -100,6 +100,17 @@ start_program() {  # from the folder given; returns once its window is up, holdi
     program=$!
     wine "$drive" running >/dev/null || fail "the program did not start from $1"
 }
+from_shortcut() {  # starts the program as the Start-menu entry does, and sees its window
+    wine start /unix "$shortcut" &
+    local start=$!
+    if ! wine "$await_window"; then
+        # Wine tells of a shortcut that does not start in a message box of its own.
+        fail "the Start-menu shortcut did not start the program $*"
+        wine taskkill /f /im start.exe >/dev/null 2>&1
+        kill "$start" 2>/dev/null
+    fi
+    wait "$start"
+}
 close_program() {
     wine "$await_window" >/dev/null || { fail "the program's window did not close"; kill "$program"; }
     wait "$program"
@@ -125,8 +136,8 @@ done
 ok "the zip holds the program, LICENSE.txt and THIRD_PARTY_NOTICES.txt"
 
 # The Start-menu entry starts the program.
-wine start /unix "$shortcut"
-wine "$await_window" || fail "the Start-menu shortcut did not start the program"
+from_shortcut
+ok "the Start-menu shortcut starts the program"
 
 # Over the running program: the uninstaller and an upgrade fail, and change nothing.
 start_program "$default_place"
@@ -158,8 +169,7 @@ installed_at "$other_place" 1.00
 wine "$setup" /S || fail "installing again exited with $?"
 installed_at "$other_place" 1.00
 [ ! -e "$dir" ] || fail "installing again put a copy into $default_place"
-wine start /unix "$shortcut"
-wine "$await_window" || fail "the Start-menu shortcut did not start the moved program"
+from_shortcut "once moved"
 ok "moved to $other_place, and kept there"
 
 # Through the pages: the licence, the folder, and the offer to start the program at the end.
