@@ -124,8 +124,9 @@ installed_at "$default_place" 1.00
 dir=$(unix "$default_place")
 bytes=$(cat "$dir"/* | wc -c)
 size=$(value EstimatedSize)
-[ -n "$size" ] && [ "$((size))" -eq $((bytes / 1024)) ] ||
+if [ -z "$size" ] || [ "$((size))" -ne $((bytes / 1024)) ]; then
     fail "EstimatedSize is '$size', the folder holds $((bytes / 1024)) KB"
+fi
 ok "installed silently into $default_place, $((bytes / 1024)) KB"
 
 # The zip: the program with its licence and notices.
