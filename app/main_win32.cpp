@@ -16,10 +16,17 @@ HICON loadIcon(HINSTANCE instance, int metric, UINT dpi) {
 
 // The program reads no command-line argument.
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
+    // Held for the whole run: the installer and the uninstaller look for it and will not replace
+    // or remove the program while it runs. In the Global namespace, as they run for the whole
+    // machine and must see a copy that another user started in another session too. A second
+    // copy of the program opens the same mutex and runs as well.
+    const HANDLE running = CreateMutexW(nullptr, FALSE, L"Global\\" TIRVAL_APP_ID);
     tirval::Form window(tirval::mainForm(), tirval::layoutTable());
     if (window.window() == nullptr) return 1;
     window.setIcons(loadIcon(instance, SM_CXICON, window.dpi()), loadIcon(instance, SM_CXSMICON, window.dpi()));
     tirval::bindMainWindow(window);
     window.show(showCommand);
-    return window.run();
+    const int exitCode = window.run();
+    if (running != nullptr) CloseHandle(running);
+    return exitCode;
 }

@@ -19,4 +19,9 @@ if(TIRVAL_AUTHENTICODE_SIGNER)
     # Signed once linked, so the zip and the installer take the signed program.
     add_custom_command(TARGET tirval POST_BUILD COMMAND ${TIRVAL_AUTHENTICODE_SIGNER} $<TARGET_FILE:tirval> VERBATIM)
 endif()
+target_compile_definitions(tirval PRIVATE TIRVAL_APP_ID="${TIRVAL_APP_ID}")
 install(TARGETS tirval RUNTIME DESTINATION .)
+# Beside the program, in the install folder and the zip: its licence and the notices of the
+# runtime linked into it.
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
+install(FILES ${PROJECT_SOURCE_DIR}/THIRD_PARTY_NOTICES.txt DESTINATION .)

@@ -19,7 +19,7 @@ run=("${build[@]}" qt6-qpa-plugins fonts-liberation qt6-translations-l10n)
 package=("${build[@]}" dpkg-dev file git)
 windows=(cmake ninja-build git libgtest-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis)
 sign=(osslsigncode openssl)
-test_windows=("${windows[@]}" "${sign[@]}" wine xvfb xauth)
+test_windows=("${windows[@]}" "${sign[@]}" wine xvfb xauth unzip)
 test=("${run[@]}" "${package[@]}" "${test_windows[@]}"
     libbenchmark-dev
     x11-utils libx11-dev libxdamage-dev

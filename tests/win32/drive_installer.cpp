@@ -1,0 +1,181 @@
+// Plays the user of the installer, the uninstaller and the program, for the installer test:
+//   drive_installer running        waits for the program's window to be shown and leaves it open
+//   drive_installer wizard FILE    goes through the installer's pages as the user who accepts
+//                                  everything would, writes the licence page's text to FILE (UTF-8)
+//                                  and tells whether the finish page offers to start the program
+//   drive_installer await ID       waits for a dialog (a message box, a page) with the button ID
+//                                  enabled
+//   drive_installer press ID       the same, and presses it (IDYES 6, IDRETRY 4, Next 1)
+// Exit code 0 when it could do so, within a minute.
+#include <windows.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <string>
+
+namespace {
+
+constexpr int kTries = 600;  // of 100 ms: a minute
+constexpr int kNext = 1;     // the wizard's Next / Install / Finish button
+constexpr int kBack = 3;
+
+std::wstring className(HWND window) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+std::wstring text(HWND window) {
+    const auto length = SendMessageW(window, WM_GETTEXTLENGTH, 0, 0);
+    std::wstring result(static_cast<size_t>(length) + 1, L'\0');
+    SendMessageW(window, WM_GETTEXT, result.size(), reinterpret_cast<LPARAM>(result.data()));
+    result.resize(std::wcslen(result.c_str()));
+    return result;
+}
+
+// The first top-level dialog that has a control with this id, and, when given, one with the other.
+HWND findDialog(int id, int alsoId = 0) {
+    struct Search {
+        int id, alsoId;
+        HWND found;
+    } search{id, alsoId, nullptr};
+    EnumWindows(
+        [](HWND window, LPARAM data) -> BOOL {
+            auto& s = *reinterpret_cast<Search*>(data);
+            if (className(window) != L"#32770" || !IsWindowVisible(window)) return TRUE;
+            if (GetDlgItem(window, s.id) == nullptr) return TRUE;
+            if (s.alsoId != 0 && GetDlgItem(window, s.alsoId) == nullptr) return TRUE;
+            s.found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// The first descendant of the window that the test accepts.
+template <typename Test>
+HWND findChild(HWND parent, Test test) {
+    struct Search {
+        Test& test;
+        HWND found;
+    } search{test, nullptr};
+    EnumChildWindows(
+        parent,
+        [](HWND window, LPARAM data) -> BOOL {
+            auto& s = *reinterpret_cast<Search*>(data);
+            if (!IsWindowVisible(window) || !s.test(window)) return TRUE;
+            s.found = window;
+            return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// The page shown now: the wizard's inner dialog.
+HWND currentPage(HWND wizard) {
+    return findChild(wizard, [](HWND w) { return className(w) == L"#32770"; });
+}
+
+void press(HWND dialog, int id) {
+    PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, id)));
+}
+
+bool writeUtf8(const wchar_t* path, const std::wstring& content) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, content.data(), static_cast<int>(content.size()), nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, content.data(), static_cast<int>(content.size()), bytes.data(), size, nullptr, nullptr);
+    FILE* file = _wfopen(path, L"wb");
+    if (file == nullptr) return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return std::fclose(file) == 0 && written;
+}
+
+int running() {
+    for (int i = 0; i < kTries; ++i) {
+        const HWND window = FindWindowW(L"TirvalForm", nullptr);
+        if (window != nullptr && IsWindowVisible(window)) return 0;
+        Sleep(100);
+    }
+    std::puts("the program's window did not appear");
+    return 1;
+}
+
+bool isLicence(HWND w) { return className(w).starts_with(L"RichEdit"); }
+bool isFolder(HWND w) { return className(w) == L"Edit"; }
+bool isCheckbox(HWND w) {
+    return className(w) == L"Button" && (GetWindowLongW(w, GWL_STYLE) & BS_TYPEMASK) == BS_AUTOCHECKBOX;
+}
+
+// Waits for the page that shows a control the test accepts, with its Next button enabled, and
+// returns that control.
+HWND awaitPage(HWND wizard, bool (*test)(HWND), const char* name) {
+    for (int i = 0; i < kTries && IsWindow(wizard); ++i) {
+        const HWND next = GetDlgItem(wizard, kNext);
+        if (const HWND page = currentPage(wizard); page != nullptr && next != nullptr && IsWindowEnabled(next)) {
+            if (const HWND control = findChild(page, test)) return control;
+        }
+        Sleep(100);
+    }
+    std::printf("no %s page\n", name);
+    return nullptr;
+}
+
+// The pages in their order: the licence, the folder, the end (after the files, with no page of
+// its own to pass).
+int wizard(const wchar_t* licenceFile) {
+    HWND wizard = nullptr;
+    for (int i = 0; i < kTries && wizard == nullptr; ++i) {
+        wizard = findDialog(kNext, kBack);
+        if (wizard == nullptr) Sleep(100);
+    }
+    if (wizard == nullptr) {
+        std::puts("no installer window appeared");
+        return 1;
+    }
+    const HWND licence = awaitPage(wizard, isLicence, "licence");
+    if (licence == nullptr) return 1;
+    if (!writeUtf8(licenceFile, text(licence))) return 1;
+    std::puts("licence page: shown");
+    press(wizard, kNext);
+    if (awaitPage(wizard, isFolder, "folder") == nullptr) return 1;
+    std::puts("folder page: shown");
+    press(wizard, kNext);
+    const HWND run = awaitPage(wizard, isCheckbox, "finish");
+    if (run == nullptr) return 1;
+    const bool checked = SendMessageW(run, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    std::printf("finish page: offers to start the program, %s\n", checked ? "checked" : "NOT CHECKED");
+    press(wizard, kNext);
+    for (int i = 0; i < kTries && IsWindow(wizard); ++i) Sleep(100);
+    if (IsWindow(wizard)) {
+        std::puts("the installer did not end");
+        return 1;
+    }
+    return checked ? 0 : 1;
+}
+
+// Waits for a dialog, a message box or the wizard, whose control ID is enabled; presses it
+// when told to.
+int answer(int id, bool pressIt) {
+    for (int i = 0; i < kTries; ++i) {
+        if (const HWND box = findDialog(id); box != nullptr && IsWindowEnabled(GetDlgItem(box, id))) {
+            if (pressIt) press(box, id);
+            std::printf("dialog with button %d: %s\n", id, pressIt ? "pressed" : "shown");
+            return 0;
+        }
+        Sleep(100);
+    }
+    std::printf("no dialog with button %d appeared\n", id);
+    return 1;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    const std::wstring mode = argc > 1 ? argv[1] : L"";
+    if (mode == L"running" && argc == 2) return running();
+    if (mode == L"wizard" && argc == 3) return wizard(argv[2]);
+    if (mode == L"await" && argc == 3) return answer(_wtoi(argv[2]), false);
+    if (mode == L"press" && argc == 3) return answer(_wtoi(argv[2]), true);
+    std::puts("usage: drive_installer running | wizard FILE | await ID | press ID");
+    return 2;
+}

@@ -1,0 +1,211 @@
+#!/usr/bin/env bash
+# The installer and the uninstaller as an administrator would try them, in the Wine prefix and on
+# the display the caller has set up (scripts/test_windows.sh): installed silently and through its
+# pages, started from the Start menu, over the running program, twice, in another folder, an
+# upgrade over it, and removed again. Every check runs; exits non-zero when any failed.
+# Usage: tests/win32/installer_test.sh BUILD_DIR   (with WINEPREFIX and DISPLAY set)
+set -uo pipefail
+build=$1
+setup=$(ls "$build"/tirval-*-setup.exe)
+zip=$(ls "$build"/tirval-*-win64.zip)
+await_window=$build/tests/win32/await_window.exe
+drive=$build/tests/win32/drive_installer.exe
+key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tirval'
+default_place='C:\Program Files\Tirval'
+other_place='C:\Apps\Tirval'
+menu=$(winepath -u 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs' 2>/dev/null)
+shortcut=$menu/Тирвал.lnk
+files=(tirval.exe uninstall.exe LICENSE.txt THIRD_PARTY_NOTICES.txt)
+
+failures=0
+fail() {
+    echo "installer: FAILED: $*" >&2
+    failures=$((failures + 1))
+}
+passed=0
+ok() {  # tells what the checks since the last ok showed, when none of them failed
+    [ "$failures" -eq "$passed" ] && echo "installer: $*"
+    passed=$failures
+}
+# play PID STEP...: drives the Windows program PID through the steps (drive_installer's
+# arguments, one string each) and waits for it to end; ends it when a step fails, rather than
+# leave it waiting for a user. Returns the program's exit code.
+play() {
+    local pid=$1 step
+    shift
+    for step in "$@"; do
+        # shellcheck disable=SC2086  # a step is the driver's words
+        if ! wine "$drive" $step; then
+            fail "drive_installer $step: did not happen"
+            kill "$pid" 2>/dev/null
+            break
+        fi
+    done
+    wait "$pid"
+}
+
+# A test build 1.01 of the same program, to upgrade to: made in a scratch folder, never shipped.
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cpack -G NSIS64 --config "$build/CPackConfig.cmake" -D CPACK_PACKAGE_VERSION=1.01 -B "$scratch" >/dev/null
+setup101=$scratch/tirval-1.01-setup.exe
+[ -f "$setup101" ] || fail "the test installer 1.01 was not made"
+
+unix() { winepath -u "$1" 2>/dev/null; }
+value() {  # value NAME: the uninstall key's value, empty when there is none
+    wine reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 \+REG_[A-Z_]\+ \+//p"
+}
+entries() {  # how many programs of ours the list of installed programs holds
+    wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' 2>/dev/null | tr -d '\r' |
+        grep -ci 'tirval$'
+}
+state() {  # what an install leaves, to compare before and after: files, key, shortcut
+    local dir
+    dir=$(unix "$1")
+    (cd "$dir" 2>/dev/null && sha256sum -- *)
+    wine reg query "$key" 2>/dev/null | tr -d '\r'
+    [ -f "$shortcut" ] && sha256sum <"$shortcut"
+}
+# The uninstaller cannot remove itself while it runs: a copy of it does once it has ended.
+await_gone() {
+    local dir
+    dir=$(unix "$1")
+    for _ in $(seq 300); do
+        [ -e "$dir" ] || return 0
+        sleep 0.1
+    done
+    return 1
+}
+installed_at() {  # installed_at PLACE VERSION: every file, the key and the shortcut say so
+    local dir f
+    dir=$(unix "$1")
+    for f in "${files[@]}"; do
+        [ -f "$dir/$f" ] || fail "$f is not in $1"
+    done
+    [ "$(value DisplayVersion)" = "$2" ] || fail "the uninstall key gives version '$(value DisplayVersion)', not $2"
+    [ "$(value InstallLocation)" = "$1" ] || fail "the uninstall key gives '$(value InstallLocation)', not $1"
+    [ "$(entries)" -eq 1 ] || fail "$(entries) entries in the list of installed programs"
+    [ -f "$shortcut" ] || fail "no Start-menu shortcut"
+}
+nothing_left() {  # nothing_left PLACE...: no files, no key, no shortcut
+    local place
+    for place in "$@"; do
+        await_gone "$place" || fail "left behind in $place: $(ls -A "$(unix "$place")")"
+    done
+    [ "$(entries)" -eq 0 ] || fail "the uninstall key is left behind"
+    [ ! -e "$shortcut" ] || fail "the shortcut is left behind"
+}
+start_program() {  # from the folder given; returns once its window is up, holding the mutex
+    wine "$(unix "$1")/tirval.exe" &
+    program=$!
+    wine "$drive" running >/dev/null || fail "the program did not start from $1"
+}
+from_shortcut() {  # starts the program as the Start-menu entry does, and sees its window
+    wine start /unix "$shortcut" &
+    local start=$!
+    if ! wine "$await_window"; then
+        # Wine tells of a shortcut that does not start in a message box of its own.
+        fail "the Start-menu shortcut did not start the program $*"
+        wine taskkill /f /im start.exe >/dev/null 2>&1
+        kill "$start" 2>/dev/null
+    fi
+    wait "$start"
+}
+close_program() {
+    wine "$await_window" >/dev/null || { fail "the program's window did not close"; kill "$program"; }
+    wait "$program"
+}
+
+echo "installer: $(basename "$setup"), the test build $(basename "$setup101")"
+
+# Silent install: the files, the licence beside the program, the key with the size it takes.
+wine "$setup" /S || fail "the silent install exited with $?"
+installed_at "$default_place" 1.00
+dir=$(unix "$default_place")
+bytes=$(cat "$dir"/* | wc -c)
+size=$(value EstimatedSize)
+if [ -z "$size" ] || [ "$((size))" -ne $((bytes / 1024)) ]; then
+    fail "EstimatedSize is '$size', the folder holds $((bytes / 1024)) KB"
+fi
+ok "installed silently into $default_place, $((bytes / 1024)) KB"
+
+# The zip: the program with its licence and notices.
+listing=$(unzip -l "$zip")
+for f in tirval.exe LICENSE.txt THIRD_PARTY_NOTICES.txt; do
+    grep -q " $f\$" <<<"$listing" || fail "the zip lacks $f"
+done
+ok "the zip holds the program, LICENSE.txt and THIRD_PARTY_NOTICES.txt"
+
+# The Start-menu entry starts the program.
+from_shortcut
+ok "the Start-menu shortcut starts the program"
+
+# Over the running program: the uninstaller and an upgrade fail, and change nothing.
+start_program "$default_place"
+before=$(state "$default_place")
+wine "$dir/uninstall.exe" /S && fail "the silent uninstall succeeded while the program ran"
+[ "$(state "$default_place")" = "$before" ] || fail "the silent uninstall changed things while the program ran"
+wine "$setup101" /S && fail "the silent upgrade succeeded while the program ran"
+[ "$(state "$default_place")" = "$before" ] || fail "the silent upgrade changed things while the program ran"
+# Asked, the user cancels.
+wine "$dir/uninstall.exe" &
+play $! "press 6" "press 2" && fail "the uninstall went on after the user cancelled"
+[ "$(state "$default_place")" = "$before" ] || fail "the cancelled uninstall changed things"
+close_program
+ok "the running program is neither removed nor replaced"
+
+# The upgrade replaces it in place, and installing it again keeps it there.
+before=$(state "$default_place")
+wine "$setup101" /S || fail "the upgrade exited with $?"
+installed_at "$default_place" 1.01
+[ "$(state "$default_place")" != "$before" ] || fail "the upgrade changed nothing"
+wine "$setup101" /S || fail "installing 1.01 again exited with $?"
+installed_at "$default_place" 1.01
+ok "upgraded to 1.01 in place"
+
+# Installed elsewhere, the program moves; installed again, it stays where it was put.
+wine "$setup" /S "/D=$other_place" || fail "the install into $other_place exited with $?"
+installed_at "$other_place" 1.00
+[ ! -e "$dir" ] || fail "the copy in $default_place is left behind: $(ls -A "$dir")"
+wine "$setup" /S || fail "installing again exited with $?"
+installed_at "$other_place" 1.00
+[ ! -e "$dir" ] || fail "installing again put a copy into $default_place"
+from_shortcut "once moved"
+ok "moved to $other_place, and kept there"
+
+# Through the pages: the licence, the folder, and the offer to start the program at the end.
+wine "$setup" &
+play $! 'wizard C:\licence.txt' || fail "the installer through its pages exited with $?"
+cmp -s <(tr -d '\r' <"$(unix 'C:\licence.txt')") "$(dirname "$0")/../../LICENSE" ||
+    fail "the licence page does not show LICENSE"
+wine "$await_window" || fail "the program was not started at the end of the install"
+installed_at "$other_place" 1.00
+ok "installed through its pages: the licence shown, the program started at the end"
+
+# The uninstaller, asked while the program runs, waits for it to be closed.
+start_program "$other_place"
+wine "$(unix "$other_place")/uninstall.exe" &
+uninstaller=$!
+if wine "$drive" press 6 >/dev/null && wine "$drive" await 4 >/dev/null; then
+    close_program
+    play "$uninstaller" "press 4" "press 1" || fail "the uninstall exited with $?"
+else
+    fail "the uninstaller did not ask for the program to be closed"
+    kill "$uninstaller"
+    wait "$uninstaller"
+    close_program
+fi
+nothing_left "$other_place" "$default_place"
+ok "uninstalled through its pages once the program was closed"
+
+# Silently, as the list of installed programs says, leaving nothing.
+wine "$setup" /S || fail "the silent install exited with $?"
+installed_at "$default_place" 1.00
+quiet=$(value QuietUninstallString)
+[ "$quiet" = "\"$default_place\\uninstall.exe\" /S" ] || fail "QuietUninstallString is $quiet"
+wine "$dir/uninstall.exe" /S || fail "the silent uninstall exited with $?"
+nothing_left "$default_place" "$other_place"
+ok "uninstalled silently, nothing left"
+
+[ "$failures" -eq 0 ] || { echo "installer: $failures checks failed" >&2; exit 1; }
+echo "installer: all checks passed"
