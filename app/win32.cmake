@@ -21,7 +21,7 @@ foreach(target IN LISTS TIRVAL_SIZE_OPTIMISED)
     set_property(TARGET ${target} APPEND PROPERTY COMPILE_OPTIONS $<$<CONFIG:Release>:-Os>)
 endforeach()
 
-add_executable(tirval WIN32 main_win32.cpp ${CMAKE_CURRENT_BINARY_DIR}/tirval.rc)
+add_executable(tirval WIN32 main_win32.cpp terminate_win32.cpp ${CMAKE_CURRENT_BINARY_DIR}/tirval.rc)
 target_compile_options(tirval PRIVATE $<$<CONFIG:Release>:-Os>)
 target_link_libraries(tirval PRIVATE tirval_ui tirval_front_end tirval_manifest)
 target_link_options(tirval PRIVATE -municode -s)
