@@ -24,7 +24,8 @@ endforeach()
 add_executable(tirval WIN32 main_win32.cpp terminate_win32.cpp ${CMAKE_CURRENT_BINARY_DIR}/tirval.rc)
 target_compile_options(tirval PRIVATE $<$<CONFIG:Release>:-Os>)
 target_link_libraries(tirval PRIVATE tirval_ui tirval_front_end tirval_manifest)
-target_link_options(tirval PRIVATE -municode -s)
+# Sections nothing refers to left out (data only: each function is kept by its unwind entry).
+target_link_options(tirval PRIVATE -municode -s -Wl,--gc-sections)
 if(TIRVAL_AUTHENTICODE_SIGNER)
     # Signed once linked, so the zip and the installer take the signed program.
     add_custom_command(TARGET tirval POST_BUILD COMMAND ${TIRVAL_AUTHENTICODE_SIGNER} $<TARGET_FILE:tirval> VERBATIM)
