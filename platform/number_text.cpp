@@ -16,9 +16,9 @@
 // time's functions: MinGW-w64's (gdtoa), which, like std::to_chars and std::from_chars, round
 // correctly both ways, nearest and ties to even, so they give the same digits and the same bits;
 // the standard library's own conversions would bring some 200 KB of tables and code into the
-// static program. Defining TIRVAL_C_RUNTIME_CONVERSIONS makes another build use them too, to
-// compare the two.
-#if defined(_WIN32) && !defined(TIRVAL_C_RUNTIME_CONVERSIONS)
+// static program. Defining TIRVAL_C_RUNTIME_CONVERSIONS makes another build use them too, and
+// TIRVAL_STANDARD_CONVERSIONS a Windows build use the standard library's, to compare the two.
+#if defined(_WIN32) && !defined(TIRVAL_C_RUNTIME_CONVERSIONS) && !defined(TIRVAL_STANDARD_CONVERSIONS)
 #define TIRVAL_C_RUNTIME_CONVERSIONS 1
 #endif
 
