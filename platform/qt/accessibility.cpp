@@ -101,7 +101,8 @@ void announceWithoutAssistiveTechnology(bool on) { announcingAlways = on; }
 
 void announce(QWidget* window, const QString& text) {
     // With no assistive technology listening there is no one to tell, and showing the
-    // notification would take a fifth of a press's time to the new result on the screen.
+    // notification would add a tenth to a fifth to a press's time until its result is on the
+    // screen.
     if (!QAccessible::isActive() && !announcingAlways) return;
     auto* note = window->findChild<QWidget*>(QLatin1String(notificationName), Qt::FindDirectChildrenOnly);
     if (note == nullptr) {
