@@ -5,13 +5,37 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 #include <string>
 #include <system_error>
 
+// The Windows program converts between floating-point numbers and their decimals with the C run
+// time's functions: MinGW-w64's (gdtoa), which, like std::to_chars and std::from_chars, round
+// correctly both ways, nearest and ties to even, so they give the same digits and the same bits;
+// the standard library's own conversions would bring some 200 KB of tables and code into the
+// static program. Defining TIRVAL_C_RUNTIME_CONVERSIONS makes another build use them too, and
+// TIRVAL_STANDARD_CONVERSIONS a Windows build use the standard library's, to compare the two.
+#if defined(_WIN32) && !defined(TIRVAL_C_RUNTIME_CONVERSIONS) && !defined(TIRVAL_STANDARD_CONVERSIONS)
+#define TIRVAL_C_RUNTIME_CONVERSIONS 1
+#endif
+
 namespace tirval {
 namespace {
+
+#if defined(TIRVAL_C_RUNTIME_CONVERSIONS)
+#if defined(_WIN32)
+double readDouble(const char* text, char** end) { return __mingw_strtod(text, end); }
+float readFloat(const char* text, char** end) { return __mingw_strtof(text, end); }
+#define TIRVAL_SNPRINTF __mingw_snprintf
+#else
+double readDouble(const char* text, char** end) { return std::strtod(text, end); }
+float readFloat(const char* text, char** end) { return std::strtof(text, end); }
+#define TIRVAL_SNPRINTF std::snprintf
+#endif
+#endif
 
 // Decimal exponents of the leading digit written in plain digits; others take an exponent.
 constexpr int plainExponentMin = -5;
@@ -92,6 +116,65 @@ Decimal fromScientific(const char* p, const char* end) {
     return d;
 }
 
+// The decimal one unit of d's last digit away from d in magnitude (up or down; the sign stays),
+// its exponent changed where a carry or a borrow changes the number of digits; nullopt at zero.
+std::optional<Decimal> neighbour(const Decimal& d, bool up) {
+    if (!up && d.mantissa <= 1) return std::nullopt;
+    Decimal r = d;
+    r.mantissa = up ? d.mantissa + 1 : d.mantissa - 1;
+    r.digitCount = digitsOf(r.mantissa);
+    r.exp10 = d.exp10 + r.digitCount - digitsOf(d.mantissa);
+    return r;
+}
+
+// The text of d's magnitude, "7038531e-32", with its terminating zero; returns its end.
+char* writeDecimal(const Decimal& d, std::array<char, 48>& text) {
+    char* end = text.data() + text.size();
+    char* p = std::to_chars(text.data(), end - 9, d.mantissa).ptr;  // 9 left for "e-99999" and the zero
+    *p++ = 'e';
+    p = std::to_chars(p, end - 1, d.exp10 - digitsOf(d.mantissa) + 1).ptr;
+    *p = '\0';
+    return p;
+}
+
+#if defined(TIRVAL_C_RUNTIME_CONVERSIONS)
+// The value with n significant digits, rounded to nearest.
+Decimal roundedDecimal(float value, int n) {
+    std::array<char, 48> buf{};
+    const int length = TIRVAL_SNPRINTF(buf.data(), buf.size(), "%.*e", n - 1, static_cast<double>(value));
+    return fromScientific(buf.data(), buf.data() + std::clamp<int>(length, 0, static_cast<int>(buf.size()) - 1));
+}
+
+// Whether d, read as a 32-bit number in one rounding, is the value.
+bool roundsStraightTo(const Decimal& d, float value) {
+    std::array<char, 48> text{};
+    writeDecimal(d, text);
+    const float back = readFloat(text.data(), nullptr);
+    return (d.negative ? -back : back) == value;
+}
+
+// The shortest decimal that rounds straight to the value, the nearest of those as short: of the
+// n-digit decimals the one rounded to nearest, or, where the value's neighbours are not equally
+// far (at a power of two), the one next to it on the value's other side.
+Decimal shortestDecimal(float value) {
+    for (int n = 1;; ++n) {
+        const Decimal d = roundedDecimal(value, n);
+        if (n == 9 || roundsStraightTo(d, value)) return d;
+        for (const bool up : {false, true}) {
+            const std::optional<Decimal> other = neighbour(d, up);
+            if (other && other->digitCount == n && roundsStraightTo(*other, value)) return *other;
+        }
+    }
+}
+
+// What the text of d reads as: a 64-bit number.
+double asDouble(const Decimal& d) {
+    std::array<char, 48> text{};
+    writeDecimal(d, text);
+    const double back = readDouble(text.data(), nullptr);
+    return d.negative ? -back : back;
+}
+#else
 // The value with n significant digits, rounded to nearest.
 Decimal roundedDecimal(float value, int n) {
     std::array<char, 32> buf{};
@@ -108,28 +191,15 @@ Decimal shortestDecimal(float value) {
     return fromScientific(buf.data(), res.ptr);
 }
 
-// The decimal one unit of d's last digit away from d in magnitude (up or down; the sign stays),
-// its exponent changed where a carry or a borrow changes the number of digits; nullopt at zero.
-std::optional<Decimal> neighbour(const Decimal& d, bool up) {
-    if (!up && d.mantissa <= 1) return std::nullopt;
-    Decimal r = d;
-    r.mantissa = up ? d.mantissa + 1 : d.mantissa - 1;
-    r.digitCount = digitsOf(r.mantissa);
-    r.exp10 = d.exp10 + r.digitCount - digitsOf(d.mantissa);
-    return r;
-}
-
 // What the text of d reads as: a 64-bit number.
 double asDouble(const Decimal& d) {
     std::array<char, 48> text{};
-    char* end = text.data() + text.size();
-    char* p = std::to_chars(text.data(), end - 8, d.mantissa).ptr;  // 8 left for "e-99999"
-    *p++ = 'e';
-    p = std::to_chars(p, end, d.exp10 - digitsOf(d.mantissa) + 1).ptr;
+    const char* end = writeDecimal(d, text);
     double back = 0.0;
-    std::from_chars(text.data(), p, back);
+    std::from_chars(text.data(), end, back);
     return d.negative ? -back : back;
 }
+#endif
 
 bool readsBackAs(const Decimal& d, float value) { return static_cast<float>(asDouble(d)) == value; }
 
@@ -220,6 +290,7 @@ TextNumber textToNumber(std::string_view text) {
     if (digits == 0) {
         return {0.0, TextError::Malformed};
     }
+    const std::size_t mantissaEnd = i;
     std::int64_t exponent = 0;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         ++i;
@@ -244,6 +315,34 @@ TextNumber textToNumber(std::string_view text) {
         return {0.0, TextError::Malformed};
     }
 
+#if defined(TIRVAL_C_RUNTIME_CONVERSIONS)
+    (void)separator;
+    if (!seenNonZero) {
+        return {negative ? -0.0 : 0.0, TextError::None};
+    }
+    // strtod is given the significant digits with a point after the first and the exponent of
+    // that digit: the C run time caps the exponent it reads (at 19999), which for a text with a
+    // great many zeros before its digits would move the point.
+    std::string canonical;
+    canonical.reserve(mantissaEnd + 24);
+    for (std::size_t k = 0; k < mantissaEnd; ++k) {
+        if (!isDigit(s[k]) || (canonical.empty() && s[k] == '0')) continue;
+        canonical.push_back(s[k]);
+        if (canonical.size() == 1) canonical.push_back('.');
+    }
+    canonical.push_back('e');
+    canonical += std::to_string(magnitude + exponent - 1);
+    char* end = nullptr;
+    const double value = readDouble(canonical.c_str(), &end);
+    if (end != canonical.c_str() + canonical.size()) {
+        return {0.0, TextError::Malformed};
+    }
+    // An overflow reads as infinity; below the smallest subnormal the text reads as zero.
+    if (std::isinf(value)) {
+        return {0.0, TextError::OutOfRange};
+    }
+#else
+    (void)mantissaEnd;
     // from_chars reads only a point; swap a comma in a copy.
     std::string withPoint;
     if (separator != std::string_view::npos && s[separator] == ',') {
@@ -262,6 +361,7 @@ TextNumber textToNumber(std::string_view text) {
     } else if (ec != std::errc{} || end != s.data() + s.size()) {
         return {0.0, TextError::Malformed};
     }
+#endif
     return {negative ? -value : value, TextError::None};
 }
 

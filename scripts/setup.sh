@@ -22,7 +22,7 @@ sign=(osslsigncode openssl)
 test_windows=("${windows[@]}" "${sign[@]}" wine xvfb xauth unzip)
 test=("${run[@]}" "${package[@]}" "${test_windows[@]}"
     libbenchmark-dev
-    x11-utils libx11-dev libxdamage-dev
+    x11-utils libx11-dev libxdamage-dev libxtst-dev
     clang libclang-rt-14-dev valgrind
     desktop-file-utils appstream lintian
     dbus-daemon at-spi2-core python3-pyatspi xdotool

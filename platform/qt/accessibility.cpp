@@ -85,6 +85,9 @@ void installFactory() {
     (void)installed;
 }
 
+// Set for a platform without an accessibility bridge (the tests' offscreen one).
+bool announcingAlways = false;
+
 }  // namespace
 
 void keepFrameChildrenInScreenOrder(QWidget* frame) {
@@ -94,7 +97,13 @@ void keepFrameChildrenInScreenOrder(QWidget* frame) {
 
 void setScreenOrder(QWidget* child, int order) { child->setProperty(screenOrderProperty, order); }
 
+void announceWithoutAssistiveTechnology(bool on) { announcingAlways = on; }
+
 void announce(QWidget* window, const QString& text) {
+    // With no assistive technology listening there is no one to tell, and showing the
+    // notification would add a tenth to a fifth to a press's time until its result is on the
+    // screen.
+    if (!QAccessible::isActive() && !announcingAlways) return;
     auto* note = window->findChild<QWidget*>(QLatin1String(notificationName), Qt::FindDirectChildrenOnly);
     if (note == nullptr) {
         installFactory();

@@ -16,6 +16,12 @@ void setScreenOrder(QWidget* child, int order);
 // notification of the window (an accessible object of role Notification, drawn as nothing)
 // named `text` is shown afresh, and Orca speaks a notification when it is shown. Qt 6.4 has no
 // announcement of its own, and the description or name changes it reports carry no text.
+// Nothing is shown while no assistive technology is active (QAccessible::isActive()): no one would
+// hear it, and a press would take longer to show its result.
 void announce(QWidget* window, const QString& text);
+
+// Makes announce() show the notification with no assistive technology active, for a platform
+// that has no accessibility bridge to activate (the offscreen one of the tests).
+void announceWithoutAssistiveTechnology(bool on);
 
 }  // namespace tirval::qt

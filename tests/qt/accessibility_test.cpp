@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/qt/accessibility.h"
 #include "window_fixture.h"
 
 namespace tirval::testing {
@@ -101,9 +102,19 @@ struct ShowCount : QObject {
     }
 };
 
+// The offscreen platform has no accessibility bridge, so no assistive technology is ever active:
+// the tests of the notification have it made all the same.
+struct Announcing {
+    Announcing() { qt::announceWithoutAssistiveTechnology(true); }
+    ~Announcing() { qt::announceWithoutAssistiveTechnology(false); }
+    Announcing(const Announcing&) = delete;
+    Announcing& operator=(const Announcing&) = delete;
+};
+
 // The result is told in a notification of the window; the focus stays on the button. (Orca
 // speaking it is checked over AT-SPI, which the offscreen platform lacks.)
 TEST_F(KeyboardAccess, PressNotifiesTheResultWithItsCaption) {
+    const Announcing announcing;
     type("T1", "1000");
     type("T2", "10");
     EXPECT_EQ(notifications(top()), std::vector<QString>{});
@@ -130,7 +141,18 @@ TEST_F(KeyboardAccess, PressNotifiesTheResultWithItsCaption) {
     EXPECT_EQ(QApplication::focusWidget(), w("Command1"));
 }
 
+// With no assistive technology active, a press shows no notification at all.
+TEST_F(KeyboardAccess, PressWithoutAssistiveTechnologyNotifiesNothing) {
+    ASSERT_FALSE(QAccessible::isActive());
+    type("T1", "1000");
+    type("T2", "10");
+    EXPECT_EQ(press(), "");
+    EXPECT_EQ(box("T4")->text(), "0,7005679");
+    EXPECT_EQ(notifications(top()), std::vector<QString>{});
+}
+
 TEST_F(KeyboardAccess, FailedPressNotifiesNothing) {
+    const Announcing announcing;
     type("T1", "1000");
     type("T2", "десять");
     EXPECT_NE(press(), "");

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# A click on «ВЫЧИСЛИТЬ» until T4's new pixels are on the screen, each program against its
+# yardstick (a box and a button of the same toolkit at T4's and Command1's places, the button
+# setting the box's text), on a virtual display:
+#   qt       build/app/tirval against build/bench/press_yardstick;
+#   windows  build-windows/app/tirval.exe under Wine against press_yardstick_win32.exe, in a
+#            prefix of their own with its server kept running.
+# Usage: bench/press_paint.sh [qt|windows|both] [runs] [presses]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+which=${1:-both}
+runs=${2:-10}
+presses=${3:-50}
+bench=build/bench/press_paint
+[ -x "$bench" ] || { echo "build the release tree first (cmake --build --preset release), with libxtst-dev" >&2; exit 2; }
+
+source scripts/virtual_display.sh
+source scripts/wine_prefix.sh
+start_virtual_display -br
+xvfb=$XVFB_PID
+runtime_dir=""
+cleanup() {
+    stop_wine_prefix
+    kill "$xvfb" 2>/dev/null || true
+    [ -z "$runtime_dir" ] || rm -rf "$runtime_dir"
+}
+trap cleanup EXIT
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    runtime_dir=$(mktemp -d)
+    export XDG_RUNTIME_DIR=$runtime_dir
+fi
+
+if [ "$which" = qt ] || [ "$which" = both ]; then
+    echo "== Qt: a press on the program against a line edit set by a button"
+    "$bench" build/app/tirval build/bench/press_yardstick "$runs" "$presses"
+fi
+
+if [ "$which" = windows ] || [ "$which" = both ]; then
+    [ -f build-windows/bench/press_yardstick_win32.exe ] ||
+        { echo "build the Windows tree first (cmake --build --preset windows)" >&2; exit 2; }
+    start_wine_prefix
+    echo "== Windows under Wine: a press on the program against an EDIT set on BN_CLICKED"
+    "$bench" "wine build-windows/app/tirval.exe" "wine build-windows/bench/press_yardstick_win32.exe" "$runs" "$presses"
+fi

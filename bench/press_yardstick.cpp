@@ -1,0 +1,54 @@
+// The yardstick for a press on the Qt window: a window of the main window's size with a line
+// edit at T4's place and a push button at Command1's, in their fonts, T4 without its frame and
+// on the window's colour. A click on the button sets the line edit's text, two texts in turn.
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+#include <string_view>
+
+#include "ui/layout_table.h"
+
+namespace {
+
+const tirval::ControlRecord& record(std::string_view name) {
+    for (const tirval::ControlRecord& r : tirval::layoutTable()) {
+        if (r.name == name) return r;
+    }
+    return tirval::layoutTable().front();
+}
+
+void place(QWidget* w, const tirval::ControlRecord& r) {
+    const int p = tirval::twipsPerPixel;
+    w->setGeometry(r.left / p, r.top / p, r.width / p, r.height / p);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(r.points);
+    font.setBold(r.bold);
+    w->setFont(font);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QWidget window;
+    const tirval::FormRecord& form = tirval::mainForm();
+    window.resize(form.clientWidth / tirval::twipsPerPixel, form.clientHeight / tirval::twipsPerPixel);
+    auto* readOut = new QLineEdit(&window);
+    place(readOut, record("T4"));
+    readOut->setFrame(false);
+    QPalette palette = readOut->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    readOut->setPalette(palette);
+    auto* button = new QPushButton(QStringLiteral("ВЫЧИСЛИТЬ"), &window);
+    place(button, record("Command1"));
+    button->setAutoDefault(false);
+    bool odd = false;
+    QObject::connect(button, &QPushButton::clicked, readOut, [readOut, &odd] {
+        readOut->setText(odd ? QStringLiteral("0,7005679") : QStringLiteral("0,7040707"));
+        odd = !odd;
+    });
+    window.show();
+    return QApplication::exec();
+}
