@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What std::terminate calls in the Windows program: abort. The C++ run time's own handler writes
 // the exception's type to the standard error first, which a windowed program does not have; this
 // definition, found before the run time's, keeps that one out of the static program, and with it

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Windows program: one static tirval.exe with its icon, version block and manifest. The
 # installer and the zip are made from its install rule by CPack (cpack --preset windows).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick for start-up: a Qt program that shows an empty window of the main window's size.
 #include <QApplication>
 #include <QWidget>

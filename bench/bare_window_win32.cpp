@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick for the Windows program's start-up: a bare Win32 program that registers a window
 // class, creates and shows one window with the main window's client size and paints it (the
 // class's dialog-coloured background), then runs its message loop until the window is closed.

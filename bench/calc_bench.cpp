@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The formulas, the two conversions and one whole press on a window without a display.
 #include <benchmark/benchmark.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick for start-up with text: one Qt widget of the main window's size that paints every
 // caption shown at start-up where the window shows it, in its font (Arial, its size and weight).
 // No controls are made: this is the least Qt must do to put the window's text on the screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A press of "ВЫЧИСЛИТЬ" with a full box: the main window with 32 767 digits in T2 against the
 // same window with "abc" there, and a yardstick, a bare window with one EDIT (the same size, font
 // and styles as T2) and one button whose click does what the failed press does to the box: reads

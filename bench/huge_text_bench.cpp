@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A huge text pasted into a box of the real window: the idle CPU while that box has the focus
 // (its cursor blinking), the memory held, and the time from a click on "ВЫЧИСЛИТЬ" to its
 // message being on screen. Prints one line of figures for each case.

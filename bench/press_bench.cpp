@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A press of "ВЫЧИСЛИТЬ" on the real window (offscreen platform): from the click to T4 holding
 // its new text. Each press is timed on its own; the median and the 99th percentile are reported.
 #include <QApplication>

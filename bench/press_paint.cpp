@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A press of «ВЫЧИСЛИТЬ» as a user sees it, for two programs side by side on the X display in
 // DISPLAY: the time from the mouse button let go over Command1 until T4's place on the screen
 // shows the press's result. The runs alternate between the two programs; each run starts the

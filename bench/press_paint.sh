@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # A click on «ВЫЧИСЛИТЬ» until T4's new pixels are on the screen, each program against its
 # yardstick (a box and a button of the same toolkit at T4's and Command1's places, the button
 # setting the box's text), on a virtual display:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick for a press on the Qt window: a window of the main window's size with a line
 // edit at T4's place and a push button at Command1's, in their fonts, T4 without its frame and
 // on the window's colour. A click on the button sets the line edit's text, two texts in turn.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The yardstick for a press on the Windows window: a window of the main window's client size with
 // an EDIT at T4's place and a BUTTON at Command1's, in their fonts, T4 without its border and on
 // the dialog colour. BN_CLICKED sets the EDIT's text, two texts in turn. Linked with the

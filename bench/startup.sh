@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Start-up to the window painted, each program against its yardstick, on a virtual display:
 #   qt       build/app/tirval against a Qt widget that only paints the start-up captions, and
 #            against a bare Qt window;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Start-up of two programs side by side on the X display in DISPLAY: the time from starting the
 // process to its window painted, and its peak resident memory. The runs alternate between the
 // two; medians and ratios are printed.

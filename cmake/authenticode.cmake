@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Authenticode signing of the Windows files, when the build is given a certificate: the program
 # once it is linked, and, through the installer's script, the uninstaller and the installer.
 # Without a certificate nothing is signed.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # GoogleTest for the cross-built tree, compiled from the sources that Debian ships.
 set(TIRVAL_GTEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest sources to build the tests with")
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libFuzzer target for the text ⇄ number conversions. For any bytes:
 //   - textToNumber refuses them exactly when a reading of the grammar of its own, written here
 //     apart from the conversion, says they are not a number, and for the same reason: nothing

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The version has one source, the project version; the release's date and notes are written by
 # hand in three places. Checks that they agree: the newest dated release in CHANGELOG.md is the
 # project version, and the manual pages and the AppStream file carry that version and its date.

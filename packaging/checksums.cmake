@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Run by cpack after each generator (CPACK_POST_BUILD_SCRIPTS): writes the SHA-256 of what it made
 # into SHA256SUMS beside the packages, in the form `sha256sum -c` reads, and keeps the lines of the
 # other packages there (the installer's beside the zip's), one line a file, ordered by name.

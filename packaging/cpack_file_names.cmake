@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Read by cpack once for each generator (CPACK_PROJECT_CONFIG_FILE): the Windows files' names,
 # tirval-1.00-setup.exe and tirval-1.00-win64.zip.
 if(CPACK_GENERATOR STREQUAL "NSIS64")

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Run by cpack after it has installed the files into its staging folder and before it packs them
 # (CPACK_PRE_BUILD_SCRIPTS), so that the same commit gives the same packages wherever and whenever
 # it is built: every file and folder to be packed gets the time of the last commit, and

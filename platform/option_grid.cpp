@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/option_grid.h"
 
 #include <cstdlib>

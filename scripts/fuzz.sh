@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the conversions' fuzz target from the seed corpus for the given seconds (default 45).
 # New inputs go to a corpus in the fuzzing tree; a crash leaves its input there as crash-*,
 # and the fuzzer's report is shown whole. Inputs run up to 64 KiB, well past libFuzzer's 4 KiB

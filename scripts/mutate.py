@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Plants the faults of scripts/mutations.txt one at a time in a scratch copy of the working tree,
 rebuilds, runs the quick tests and tells which faults no test caught.
 

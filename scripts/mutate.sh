@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks the tests by planting the faults of scripts/mutations.txt one at a time in a scratch
 # copy of the working tree, rebuilding and running the quick tests: every fault no test catches
 # is reported. The working tree is not touched. Takes a while: one incremental build and one run

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Listens to the program with the Orca screen reader, headless: a private D-Bus session, Xvfb, the
 # accessibility bus, a speech-dispatcher of its own speaking through espeak-ng into ALSA's null
 # device, and Orca writing its debug log. Types a bar's length and diameter, presses «ВЫЧИСЛИТЬ»

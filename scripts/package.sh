@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Sets up on Debian 12 what building and packaging need, builds the shipped build (the release
 # preset, in build/) and makes the Debian package there with CPack, and its checksum in
 # build/SHA256SUMS.

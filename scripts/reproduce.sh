@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Checks that the release files reproduce: builds them twice from clean clones of one commit, in
 # two scratch folders of different names, the second build starting at least a minute after the
 # first, and compares them byte for byte: the .deb, tirval.exe, the zip, the installer and the two

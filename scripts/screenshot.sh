@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the built program on a virtual X display, waits for its window and saves what the
 # window shows: docs/window.png. Fails when no window appears or nothing is painted in it.
 # A Windows build (build-windows) runs under Wine in a prefix of its own; its picture is taken

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs, from Debian's packages, what the given purposes need and the machine lacks. Runs
 # apt-get as root, through sudo for other users.
 # Usage: scripts/setup.sh [PURPOSE ...]   (no purpose: all of them, as for test)

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The signed Windows build: makes a throw-away self-signed code-signing certificate in a scratch
 # folder, cross-builds the program, the installer and the zip signed with it (a time-stamp server
 # is named that cannot be reached, so the fall-back to no time stamp is taken too), checks the

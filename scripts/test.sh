@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Sets everything up on a Debian 12 machine, builds, and runs every test, quick tier first:
 #   1. the shipped build (Release, warnings as errors): the quick tests, seconds;
 #   2. the quick tests again under AddressSanitizer and UndefinedBehaviorSanitizer;

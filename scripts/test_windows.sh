@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The Windows stage: cross-builds the program, its tests, the installer and the zip; runs the
 # tests under Wine on a virtual display in a prefix of its own; then tries the installer and the
 # uninstaller (tests/win32/installer_test.sh). Exits non-zero on any failure. Installs what it

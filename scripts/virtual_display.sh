@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the scripts that need an X display: start_virtual_display [Xvfb options] starts Xvfb
 # on a free display number, exports DISPLAY and sets XVFB_PID; the caller stops it.
 start_virtual_display() {

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Windows program from a fresh clone: build-windows/app/tirval.exe, the installer
 # build-windows/tirval-1.00-setup.exe and the zip build-windows/tirval-1.00-win64.zip, with their
 # checksums in build-windows/SHA256SUMS. Installs what it needs from Debian's packages first.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the scripts that run Windows programs: start_wine_prefix makes a Wine prefix of its
 # own in a scratch folder, exports WINEPREFIX, starts one wineserver for it and initialises it;
 # stop_wine_prefix stops that server and removes the prefix (nothing when none was started).

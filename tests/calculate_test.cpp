@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/calculate.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Fails when a source file includes a header of a layer above its own. Lower layers first:
 cmake_minimum_required(VERSION 3.25)
 # core knows nothing else; platform's shared part knows only itself; a front end knows platform;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints a digest of the six formulas over a fixed sample of inputs: results and faults alike.
 #include <bit>
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Checks the formulas' fault detection against the processor's own IEEE flags. This file is
 // compiled without optimisation and every step goes through a volatile, so the flags read here
 // belong to exactly the steps before each test.

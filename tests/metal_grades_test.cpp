@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "core/metal_grades.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Prints a digest of the conversions between numbers and text: the text of floats spread over
 // every range (every STRIDE-th bit pattern, and each power of two with its nearest neighbours),
 // each read back, and the reading of generated texts (digits about a double's limits, subnormals,

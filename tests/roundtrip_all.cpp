@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Checks every finite 32-bit value: its text reads back as the same bits and is at most
 // maxNumberTextLength characters long (what the read-out box shows whole), and that all
 // 4278190080 of them were checked. roundtrip_all [threads]

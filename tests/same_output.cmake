@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Runs programs A and B (through EMULATOR when cross-built) and fails unless they print the same.
 execute_process(COMMAND ${EMULATOR} ${A} OUTPUT_VARIABLE out_a RESULT_VARIABLE rc_a)
 execute_process(COMMAND ${EMULATOR} ${B} OUTPUT_VARIABLE out_b RESULT_VARIABLE rc_b)

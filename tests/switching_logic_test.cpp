@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/switching.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Draws the icon with make_icon into OUT and compares each file with the one committed in
 # COMMITTED. cmake -DMAKE_ICON=… -DCOMMITTED=… -DOUT=… -P check_icons.cmake
 file(REMOVE_RECURSE ${OUT})

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Asks the top-level window whose title starts with the given text to close, as a window
 // manager's close button does (WM_DELETE_WINDOW): close_window TITLE-PREFIX
 #include <X11/Xlib.h>

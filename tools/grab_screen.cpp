@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Saves what the X display shows as a PNG: grab_screen OUT.png [x y width height]. Fails when
 // the picture is of one colour, that is, when nothing was painted there.
 #include <QGuiApplication>

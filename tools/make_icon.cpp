@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws the application icon and writes it as one .ico (32×32 in two colours, 32×32 and 16×16 in
 // sixteen) and as PNGs of the sixteen-colour pictures: make_icon OUT.ico OUT16.png OUT32.png
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Pictures of the window in each of the six combinations of mode and shape, each after a press:
 // window_shots OUT_DIR. Drives the window with real clicks and keys.
 #include <QApplication>

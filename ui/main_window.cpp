@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The road of a press: the layout table (layout_table.cpp) describes every control; a front end
 // builds the window from it; a click on "ВЫЧИСЛИТЬ" runs calculate() (calculate.cpp), which reads
 // the buttons and boxes through the Controls interface, converts the texts (number_text.cpp),

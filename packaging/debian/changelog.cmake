@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Writes CHANGELOG.md (Keep a Changelog) as a Debian changelog, the form a native package's
 # /usr/share/doc/<package>/changelog.gz has: one entry for each released version, newest first,
 # its sections as plain lines, its items as "*" items, dated at noon UTC of the release day.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/qt/form.h"
 
 #include "platform/qt/accessibility.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/qt/option_keys.h"
 
 #include <QApplication>

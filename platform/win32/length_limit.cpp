@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "platform/win32/length_limit.h"
 
 #include <commctrl.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The AT-SPI test of the window: a private D-Bus session, Xvfb, the accessibility bus and the
 # built program, read by pyatspi from Debian's Python. Usage: tests/atspi/run_window_test.sh [build-dir]
 set -euo pipefail

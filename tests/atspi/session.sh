@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by the screen-reader checks, inside a private D-Bus session (dbus-run-session):
 # start_accessible_program BUILD starts Xvfb, the accessibility bus and the built program with
 # Qt's AT-SPI bridge on, and gives the program's window the keyboard focus (there is no window

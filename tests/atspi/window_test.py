@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 """The running window as a screen reader sees it over AT-SPI: names and roles of what is showing
 in the six combinations of mode and shape, T3 absent while hidden, the Toggle action switching the
 captions as a click does, Tab reaching the read-out, and the result's event after a press.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A press that fails: the message says why, the read-out keeps its last result, no box changes,
 // and the focus goes to the box to correct with its text selected. Texts that are not numbers,
 // however they came into a box, and pastes longer than a box holds.

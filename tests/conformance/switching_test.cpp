@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The captions beside the boxes in each combination of mode and shape, and the selection
 // handlers of the mode and shape buttons: run once for every change of selection, whatever made
 // it, and never for the button already selected.

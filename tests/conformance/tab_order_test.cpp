@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tab and Shift+Tab through the whole window: ascending tab index over the controls that take the
 // focus, each group of option buttons entered at its selected button from either side, however
 // that button was selected; T3 only while it is shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window as its tests drive it, whichever front end built it: what a person does (clicks,
 // typing, pastes, keys) and what the person then sees. Each front end's tests implement start()
 // in their own window_driver.cpp; the behaviours both must show are written once against this

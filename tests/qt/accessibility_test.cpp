@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a keyboard or screen-reader user meets in Qt's own terms: the read-out without a border,
 // the Toggle action switching the captions and the boxes' names, an arrow from an unselected
 // button, the grade buttons' descriptions and order, the mode frame's name, and the result

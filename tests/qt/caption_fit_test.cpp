@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Every caption of the window fits its control in the fonts installed on this machine: "Arial"
 // must be Liberation Sans, whose letters are as wide as Arial's. Another face (a wider one where
 // Liberation is missing) fails here rather than cutting captions off on the user's screen.

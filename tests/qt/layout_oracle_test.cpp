@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The built Qt window against the written-out layout: every control's place, container, font,
 // caption and start state, the stacking of overlapping siblings and the Tab chain.
 #include <QGroupBox>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the real program with no display and with a display that nobody serves: each time it
 # must say so on standard error in Russian and in English and exit with status 1, not abort.
 # Usage: no_display_test.sh PROGRAM

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs the command on a virtual X display of its own, with Qt's xcb platform, and stops the
 # display afterwards; exits with the command's status.
 # Usage: on_virtual_display.sh COMMAND [ARGS...]

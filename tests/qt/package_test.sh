@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the .deb, checks what it declares and holds, has lintian find neither an error nor a
 # warning in it, validates its desktop entry and AppStream file, unpacks it into a throw-away root and starts the unpacked program on a virtual display
 # until its window appears, then closes the window and expects status 0. Nothing is installed on the machine, and nothing is left behind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Texts that reach a box from outside, by each route Qt offers: Shift+Insert, the context menu,
 // a middle click, a drop; the limit of a box against the selection and against typing; the
 // longest result texts in the read-out's font.

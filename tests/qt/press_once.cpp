@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts the window, types a bar's length and diameter, presses "ВЫЧИСЛИТЬ" once and exits 0
 // when the read-out shows the result. Run under valgrind to look for leaks of a press.
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the window tests in a QApplication on Qt's offscreen platform unless another is chosen.
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What only a real X display has (Qt's offscreen platform has neither a selection nor a drag that
 // lasts): the X11 primary selection pasted into a box with the middle mouse button, up to 32 767
 // characters taken, more refused whole with a message; and a copy dragged within a full box.

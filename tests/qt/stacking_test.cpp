@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Stacking and Tab order come from the records' numbers, not from the order in which the records
 // are listed: a small form whose numbers run against its listing.
 #include <QApplication>

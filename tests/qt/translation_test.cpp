@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Qt's own texts in Russian once the program loads Qt's translation (Debian's
 // qt6-translations-l10n); in a process of its own, so the other window tests keep Qt's English.
 #include <QAction>

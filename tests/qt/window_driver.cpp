@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Qt window driven for the tests both front ends share: QTest's mouse and key events, the
 // clipboard and Ctrl+V, Qt's accessibility Toggle action and QAbstractButton::setChecked.
 #include "window_driver.h"

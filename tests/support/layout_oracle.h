@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window as it must be built, written out control by control: a reference for the
 // tests of every front end. Plain data only, with no toolkit and no program header, so that a
 // front end's tests compare what they built with these values and never with the program's own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // The messages the user reads when a press fails or a paste is refused, word for word, for every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 
 // Names for the rows of the tables that value-parameterised tests run, so that a failing row is

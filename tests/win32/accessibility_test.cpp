@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a screen reader learns from the window through the system's accessibility interface
 // (MSAA): the names of the boxes, the descriptions of the grade buttons, the name of the mode
 // frame, and the events after a press.

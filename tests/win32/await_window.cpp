@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Waits for the program's window to appear, checks that it is shown with its title and its 67
 // controls, then closes it as the user would and waits for it to go. Exit code 0 when all held.
 #include <windows.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Win32 window's own behaviour: closing the window ends the message loop. (What a person does
 // with the window is in the tests every front end shares.)
 #include "window_fixture.h"

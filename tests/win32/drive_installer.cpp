@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Plays the user of the installer, the uninstaller and the program, for the installer test:
 //   drive_installer running        waits for the program's window to be shown and leaves it open
 //   drive_installer wizard FILE    goes through the installer's pages as the user who accepts

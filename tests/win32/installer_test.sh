@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The installer and the uninstaller as an administrator would try them, in the Wine prefix and on
 # the display the caller has set up (scripts/test_windows.sh): installed silently and through its
 # pages, started from the Start menu, over the running program, twice, in another folder, an

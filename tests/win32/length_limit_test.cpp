@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Win32 boxes hold at most 32 767 characters, whatever brings the text: a paste by each of
 // its routes, a key, WM_SETTEXT from this program or another. What is refused leaves the box as
 // it was, its caret and selection too; a paste is measured by what it would put in.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Win32 message loop ends on WM_QUIT only: a failure to get a message is not a quit, and what
 // was typed stays in the window.
 #include <windows.h>

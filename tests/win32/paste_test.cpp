@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a careless or hostile user pastes into the Win32 window's boxes: a spreadsheet cell with
 // its line break, and texts longer than a box holds, by each way a paste reaches the box.
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Win32 window driven for the tests both front ends share: the mouse and the keys through the
 // system's input queue (SendInput), the clipboard and Ctrl+V, BM_CLICK as accessibility tools send
 // it and BM_SETCHECK from code; message boxes read and closed as they come up.
