@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Start-up to the window painted, each program against its yardstick, on a virtual display:
-#   qt       build/app/tirval against a Qt widget that only paints the start-up captions, and
+#   qt       build/app/tirval against its widget floor (the same 67 widgets made with plain Qt,
+#            nothing else), against a Qt widget that only paints the start-up captions, and
 #            against a bare Qt window;
 #   windows  build-windows/app/tirval.exe under Wine against a bare Win32 window, in a prefix of
 #            its own with its server kept running.
@@ -31,6 +32,8 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
 fi
 
 if [ "$which" = qt ] || [ "$which" = both ]; then
+    echo "== Qt: the program against its widget floor (the same widgets, nothing else)"
+    "$bench" build/app/tirval build/bench/widgets_window "$runs"
     echo "== Qt: the program against the start-up captions alone"
     "$bench" build/app/tirval build/bench/captions_window "$runs"
     echo "== Qt: the program against a bare window"
