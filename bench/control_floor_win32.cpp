@@ -152,6 +152,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int showCo
         HWND w = makeWindow(model, records, c);
         if (w == nullptr) return 1;
         windows.push_back(w);
+        bench::placeCopy(windows.front(), w, static_cast<int>(windows.size()) - 1);
     }
     for (HWND w : windows) {
         ShowWindow(w, showCommand);

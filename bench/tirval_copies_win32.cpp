@@ -29,6 +29,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int showCo
         if (window.window() == nullptr) return 1;
         window.setIcons(loadIcon(instance, SM_CXICON, window.dpi()), loadIcon(instance, SM_CXSMICON, window.dpi()));
         tirval::bindMainWindow(window);
+        tirval::bench::placeCopy(windows.front()->window(), window.window(), i);
     }
     for (const auto& window : windows) window->show(showCommand);
     if (options.clicks >= 0) {

@@ -34,6 +34,15 @@ inline RunOptions runOptions(const wchar_t* commandLine) {
     return o;
 }
 
+// Copy `k` of a window moved from where the first one went by k steps down and right, so that a
+// part of each is in sight (the first stays where the system put it).
+inline void placeCopy(HWND first, HWND copy, int k) {
+    if (k == 0) return;
+    RECT r;
+    GetWindowRect(first, &r);
+    SetWindowPos(copy, nullptr, r.left + 60 * k, r.top + 30 * k, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 // A mark in the server's log: a request that names it.
 inline void mark(const wchar_t* name) { CloseHandle(CreateEventW(nullptr, TRUE, FALSE, name)); }
 
