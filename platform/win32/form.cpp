@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "platform/win32/accessibility.h"
 #include "platform/win32/dpi.h"
@@ -41,6 +42,13 @@ bool isRadio(const ControlRecord& r) { return r.kind == ControlKind::OptionButto
 
 constexpr DWORD windowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 
+// The windows of this thread, in which a control's procedure finds its own by the control's
+// identifier: a pointer kept in each control would be one more call to the server per control.
+std::vector<Form*>& liveForms() {
+    thread_local std::vector<Form*> forms;
+    return forms;
+}
+
 }  // namespace
 
 Form::Form(const FormRecord& form, std::span<const ControlRecord> controls)
@@ -63,6 +71,7 @@ Form::Form(const FormRecord& form, std::span<const ControlRecord> controls)
         return RegisterClassExW(&wc) != 0;
     }();
     (void)registered;
+    liveForms().push_back(this);
     controls_.reserve(controls.size());
     for (const ControlRecord& r : controls) controls_.push_back(Control{r, nullptr, {}, {}, nullptr, false, false});
 
@@ -92,7 +101,6 @@ Form::Form(const FormRecord& form, std::span<const ControlRecord> controls)
         // property that every message through the control reads from the server.
         if (ownProcedure(c)) {
             c.wasChecked = isRadio(c.record) && checked(c.hwnd);
-            SetWindowLongPtrW(c.hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
             c.original = reinterpret_cast<WNDPROC>(
                 SetWindowLongPtrW(c.hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Form::controlProc)));
         }
@@ -109,6 +117,7 @@ Form::~Form() {
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
         DestroyWindow(window_);
     }
+    std::erase(liveForms(), this);  // once its controls' last messages have come
     for (const auto& [key, font] : fonts_) DeleteObject(font);
     if (com_) win32::ole()->coUninitialize();
 }
@@ -472,10 +481,12 @@ bool Form::ownProcedure(const Control& c) const {
 }
 
 LRESULT CALLBACK Form::controlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* self = reinterpret_cast<Form*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    const std::optional<std::size_t> index = self != nullptr ? self->indexOf(hwnd) : std::nullopt;
-    if (!index) return DefWindowProcW(hwnd, message, wParam, lParam);
-    return self->handleControl(*index, message, wParam, lParam);
+    for (Form* form : liveForms()) {
+        if (const std::optional<std::size_t> index = form->indexOf(hwnd)) {
+            return form->handleControl(*index, message, wParam, lParam);
+        }
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 // A message to a control with a procedure of the window's: what the control's kind needs, then
