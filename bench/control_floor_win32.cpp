@@ -163,7 +163,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int showCo
         DispatchMessageW(&msg);
     };
     if (options.clicks >= 0) {
-        const auto control = [&](std::string_view name) { return controls[0][*model.indexOf(name)]; };
+        // The last window, which is on top.
+        const auto control = [&](std::string_view name) { return controls.back()[*model.indexOf(name)]; };
         SetWindowTextW(control("T1"), L"1000");
         SetWindowTextW(control("T2"), L"10");
         bench::countingRun(options.clicks, control("Command1"), control("C1"), control("C2"), handle);

@@ -33,12 +33,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int showCo
     }
     for (const auto& window : windows) window->show(showCommand);
     if (options.clicks >= 0) {
-        tirval::Form& first = *windows.front();
-        first.putText("T1", "1000");
-        first.putText("T2", "10");
-        tirval::bench::countingRun(options.clicks, first.control("Command1"), first.control("C1"),
-                                   first.control("C2"), [&first](MSG& msg) {
-                                       if (!first.preTranslate(msg)) {
+        tirval::Form& top = *windows.back();  // the last, which is on top
+        top.putText("T1", "1000");
+        top.putText("T2", "10");
+        tirval::bench::countingRun(options.clicks, top.control("Command1"), top.control("C1"),
+                                   top.control("C2"), [&top](MSG& msg) {
+                                       if (!top.preTranslate(msg)) {
                                            TranslateMessage(&msg);
                                            DispatchMessageW(&msg);
                                        }

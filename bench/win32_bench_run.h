@@ -4,7 +4,7 @@
 // COPIES windows (1 by default). With CLICKS given, the program marks the wineserver's log of
 // requests (WINEDEBUG=+server) at points a count can be cut at, each a named event made and
 // closed: "tirval-bench-idle" once the windows are up and the queue has been quiet for a moment,
-// then one mark before and one after each of CLICKS real mouse clicks on the first window's
+// then one mark before and one after each of CLICKS real mouse clicks on the last window's (on top)
 // "ВЫЧИСЛИТЬ" button (T1 and T2 holding numbers), and each of CLICKS clicks on its grade buttons
 // C1 and C2 in turn (each a change of selection); then it ends.
 #pragma once
