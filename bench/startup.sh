@@ -4,8 +4,12 @@
 #   qt       build/app/tirval against its widget floor (the same 67 widgets made with plain Qt,
 #            nothing else), against a Qt widget that only paints the start-up captions, and
 #            against a bare Qt window;
-#   windows  build-windows/app/tirval.exe under Wine against a bare Win32 window, in a prefix of
-#            its own with its server kept running.
+#   windows  build-windows/app/tirval.exe under Wine against its control floor (the same 67
+#            controls, fonts and manifest, nothing else: bench/control_floor_win32.cpp) and
+#            against a bare Win32 window; then the program's twin with 1, 2 and 4 copies of its
+#            window (bench/tirval_copies_win32.cpp) against as many copies of the floor's; in a
+#            prefix of its own with its server kept running. Then the wineserver's requests, to
+#            idle, per press and per grade click (bench/server_requests.sh).
 # Usage: bench/startup.sh [qt|windows|both] [runs]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -41,9 +45,20 @@ if [ "$which" = qt ] || [ "$which" = both ]; then
 fi
 
 if [ "$which" = windows ] || [ "$which" = both ]; then
-    [ -f build-windows/bench/bare_window_win32.exe ] ||
-        { echo "build the Windows tree first (cmake --build --preset windows)" >&2; exit 2; }
+    w=build-windows/bench
+    for p in bare_window_win32 control_floor_win32 tirval_copies_win32; do
+        [ -f "$w/$p.exe" ] || { echo "build the Windows tree first (cmake --build --preset windows)" >&2; exit 2; }
+    done
     start_wine_prefix
+    echo "== Windows under Wine: the program against its control floor"
+    "$bench" "wine build-windows/app/tirval.exe" "wine $w/control_floor_win32.exe" "$runs"
     echo "== Windows under Wine: the program against a bare Win32 window"
-    "$bench" "wine build-windows/app/tirval.exe" "wine build-windows/bench/bare_window_win32.exe" "$runs"
+    "$bench" "wine build-windows/app/tirval.exe" "wine $w/bare_window_win32.exe" "$runs"
+    for copies in 1 2 4; do
+        echo "== Windows under Wine: $copies window(s) of the program's twin against as many of the floor's"
+        "$bench" "wine $w/tirval_copies_win32.exe $copies" "wine $w/control_floor_win32.exe $copies" "$runs" "$copies"
+    done
+    stop_wine_prefix
+    echo "== Windows under Wine: calls to the wineserver"
+    bench/server_requests.sh
 fi

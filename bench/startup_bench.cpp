@@ -2,8 +2,10 @@
 // Start-up of two programs side by side on the X display in DISPLAY: the time from starting the
 // process to its window painted, and its peak resident memory. The runs alternate between the
 // two; medians and ratios are printed.
-//   startup_bench PROGRAM YARDSTICK [RUNS]
+//   startup_bench PROGRAM YARDSTICK [RUNS] [WINDOWS]
 // PROGRAM and YARDSTICK are command lines split at spaces ("wine build-windows/app/tirval.exe").
+// With WINDOWS (1 by default), each program shows that many windows, and it has painted when all
+// of them have: the picture is then the part of the screen that holds them all.
 //
 // With no window manager a program's window is a viewable child of the root window. A first run
 // of each program, not timed, waits until its window's pixels stop changing and keeps them as
@@ -52,20 +54,29 @@ struct Picture {
     std::vector<std::uint32_t> pixels;
 };
 
-// The program's window: the topmost viewable child of the root window of a window's size.
-Window findWindow(Display* d) {
+std::size_t windowsWanted = 1;
+
+// The program's windows: the topmost viewable children of the root window of a window's size, as
+// many as wanted, or none while there are fewer.
+std::vector<Window> findWindows(Display* d, std::size_t wanted) {
     Window root = 0, parent = 0;
     Window* children = nullptr;
     unsigned count = 0;
-    if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count) == 0) return 0;
-    Window found = 0;
-    for (unsigned i = count; i-- > 0 && found == 0;) {
+    if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count) == 0) return {};
+    std::vector<Window> found;
+    for (unsigned i = count; i-- > 0 && found.size() < wanted;) {
         XWindowAttributes a{};
         if (XGetWindowAttributes(d, children[i], &a) == 0) continue;
-        if (a.map_state == IsViewable && a.width >= minimumSide && a.height >= minimumSide) found = children[i];
+        if (a.map_state == IsViewable && a.width >= minimumSide && a.height >= minimumSide) found.push_back(children[i]);
     }
     if (children != nullptr) XFree(children);
+    if (found.size() < wanted) found.clear();
     return found;
+}
+
+Window findWindow(Display* d) {
+    const std::vector<Window> w = findWindows(d, 1);
+    return w.empty() ? 0 : w.front();
 }
 
 // Copies what the screen shows in the given part of the picture (in the picture's coordinates).
@@ -113,9 +124,9 @@ public:
     // Handles what happened since the last call; true when the picture may have changed.
     bool update() {
         bool changed = false;
-        if (window_ == 0) {
-            const Window w = findWindow(d_);
-            if (w == 0) return false;
+        if (windows_.empty()) {
+            const std::vector<Window> w = findWindows(d_, windowsWanted);
+            if (w.empty()) return false;
             follow(w);
             changed = true;
         }
@@ -124,8 +135,10 @@ public:
             XNextEvent(d_, &e);
             if (e.type == damageEvent_ + XDamageNotify) {
                 const auto& n = reinterpret_cast<const XDamageNotifyEvent&>(e);
-                if (n.drawable == window_) {
-                    grab(d_, picture_, n.area.x, n.area.y, n.area.width, n.area.height);
+                for (std::size_t k = 0; k < windows_.size(); ++k) {
+                    if (n.drawable != windows_[k].window) continue;
+                    grab(d_, picture_, windows_[k].x + n.area.x, windows_[k].y + n.area.y, n.area.width,
+                         n.area.height);
                     changed = true;
                 }
             } else if (e.type == ConfigureNotify || e.type == UnmapNotify || e.type == DestroyNotify) {
@@ -136,37 +149,58 @@ public:
         return changed;
     }
 
-    [[nodiscard]] bool hasWindow() const { return window_ != 0; }
+    [[nodiscard]] bool hasWindow() const { return !windows_.empty(); }
     [[nodiscard]] const Picture& picture() const { return picture_; }
 
 private:
-    void follow(Window w) {
-        window_ = w;
-        XSelectInput(d_, w, StructureNotifyMask);
-        damage_ = XDamageCreate(d_, w, XDamageReportRawRectangles);
-        XWindowAttributes a{};
-        XGetWindowAttributes(d_, w, &a);
-        picture_.x = std::max(a.x + a.border_width, 0);
-        picture_.y = std::max(a.y + a.border_width, 0);
-        picture_.width = std::max(std::min(a.width, WidthOfScreen(a.screen) - picture_.x), 0);
-        picture_.height = std::max(std::min(a.height, HeightOfScreen(a.screen) - picture_.y), 0);
+    // The windows and the part of the screen that holds them all.
+    void follow(const std::vector<Window>& windows) {
+        int left = 1 << 30, top = 1 << 30, right = 0, bottom = 0, screenWidth = 0, screenHeight = 0;
+        std::vector<XWindowAttributes> attributes(windows.size());
+        for (std::size_t k = 0; k < windows.size(); ++k) {
+            XWindowAttributes& a = attributes[k];
+            XSelectInput(d_, windows[k], StructureNotifyMask);
+            const Damage damage = XDamageCreate(d_, windows[k], XDamageReportRawRectangles);
+            XGetWindowAttributes(d_, windows[k], &a);
+            windows_.push_back({windows[k], damage, a.x + a.border_width, a.y + a.border_width});
+            left = std::min(left, a.x + a.border_width);
+            top = std::min(top, a.y + a.border_width);
+            right = std::max(right, a.x + a.border_width + a.width);
+            bottom = std::max(bottom, a.y + a.border_width + a.height);
+            screenWidth = WidthOfScreen(a.screen);
+            screenHeight = HeightOfScreen(a.screen);
+        }
+        picture_.x = std::max(left, 0);
+        picture_.y = std::max(top, 0);
+        picture_.width = std::max(std::min(right, screenWidth) - picture_.x, 0);
+        picture_.height = std::max(std::min(bottom, screenHeight) - picture_.y, 0);
+        for (Followed& w : windows_) {  // from the screen to the picture
+            w.x -= picture_.x;
+            w.y -= picture_.y;
+        }
         picture_.pixels.assign(static_cast<std::size_t>(picture_.width) * static_cast<std::size_t>(picture_.height), 0);
         grab(d_, picture_, 0, 0, picture_.width, picture_.height);
     }
 
     void forget() {
-        if (window_ == 0) return;
-        XDamageDestroy(d_, damage_);
-        XSelectInput(d_, window_, NoEventMask);
+        if (windows_.empty()) return;
+        for (const Followed& w : windows_) {
+            XDamageDestroy(d_, w.damage);
+            XSelectInput(d_, w.window, NoEventMask);
+        }
         XSync(d_, False);
-        window_ = 0;
-        damage_ = 0;
+        windows_.clear();
     }
+
+    struct Followed {
+        Window window;
+        Damage damage;
+        int x, y;  // its place in the picture
+    };
 
     Display* d_;
     int damageEvent_;
-    Window window_ = 0;
-    Damage damage_ = 0;
+    std::vector<Followed> windows_;
     Picture picture_;
 };
 
@@ -268,21 +302,26 @@ double quantile(std::vector<double> v, double q) {
 
 double median(const std::vector<double>& v) { return quantile(v, 0.5); }
 
+// The program's file name and the arguments after it.
 std::string lastWord(const Command& c) {
-    const std::string& w = c.words.back();
-    return w.substr(w.find_last_of('/') + 1);
+    std::size_t k = c.words.size() - 1;
+    while (k > 0 && c.words[k].find('/') == std::string::npos) --k;
+    std::string name = c.words[k].substr(c.words[k].find_last_of('/') + 1);
+    for (std::size_t i = k + 1; i < c.words.size(); ++i) name += " " + c.words[i];
+    return name;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: startup_bench PROGRAM YARDSTICK [RUNS]\n");
+        std::fprintf(stderr, "usage: startup_bench PROGRAM YARDSTICK [RUNS] [WINDOWS]\n");
         return 2;
     }
     const Command commands[2] = {split(argv[1]), split(argv[2])};
     if (commands[0].words.empty() || commands[1].words.empty()) return 2;
     const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 21;
+    if (argc > 4) windowsWanted = static_cast<std::size_t>(std::max(1, std::atoi(argv[4])));
     Display* d = XOpenDisplay(nullptr);
     if (d == nullptr) {
         std::fprintf(stderr, "no X display\n");

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "platform/win32/accessibility.h"
 #include "platform/win32/dpi.h"
@@ -27,7 +28,6 @@ using win32::wide;
 using win32::windowRectFor;
 
 constexpr int firstControlId = 100;  // clear of IDOK and IDCANCEL, which the window ignores
-constexpr UINT_PTR controlSubclass = 2;  // the frames' own subclass is 1
 constexpr wchar_t windowClass[] = L"TirvalForm";
 
 int systemColourIndex(SystemColour c, int standard) {
@@ -42,6 +42,13 @@ int systemColourIndex(SystemColour c, int standard) {
 bool isRadio(const ControlRecord& r) { return r.kind == ControlKind::OptionButton; }
 
 constexpr DWORD windowStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+
+// The windows of this thread, in which a control's procedure finds its own by the control's
+// identifier: a pointer kept in each control would be one more call to the server per control.
+std::vector<Form*>& liveForms() {
+    thread_local std::vector<Form*> forms;
+    return forms;
+}
 
 }  // namespace
 
@@ -65,8 +72,9 @@ Form::Form(const FormRecord& form, std::span<const ControlRecord> controls)
         return RegisterClassExW(&wc) != 0;
     }();
     (void)registered;
+    liveForms().push_back(this);
     controls_.reserve(controls.size());
-    for (const ControlRecord& r : controls) controls_.push_back(Control{r, nullptr, {}, {}, false, false});
+    for (const ControlRecord& r : controls) controls_.push_back(Control{r, nullptr, {}, {}, nullptr, false, false});
 
     // Sized at the system DPI first; once the window exists it takes its monitor's.
     dpi_ = dpiOfWindow(nullptr);
@@ -89,11 +97,13 @@ Form::Form(const FormRecord& form, std::span<const ControlRecord> controls)
         create(c, firstControlId + static_cast<int>(i), groupStart);
         windows_[i] = c.hwnd;
         if (c.hwnd == nullptr) continue;
-        // Option buttons are watched for changes of their selection; controls with a name or a
-        // description of their own answer screen readers themselves.
-        if (isRadio(c.record) || annotated(c)) {
+        // The controls that need one get a procedure of the window's in front of their class's:
+        // replaced, not subclassed through comctl32, which under Wine keeps the chain in a window
+        // property that every message through the control reads from the server.
+        if (ownProcedure(c)) {
             c.wasChecked = isRadio(c.record) && checked(c.hwnd);
-            SetWindowSubclass(c.hwnd, &Form::controlProc, controlSubclass, reinterpret_cast<DWORD_PTR>(this));
+            c.original = reinterpret_cast<WNDPROC>(
+                SetWindowLongPtrW(c.hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Form::controlProc)));
         }
     }
 
@@ -108,6 +118,7 @@ Form::~Form() {
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
         DestroyWindow(window_);
     }
+    std::erase(liveForms(), this);  // once its controls' last messages have come
     for (const auto& [key, font] : fonts_) DeleteObject(font);
     if (com_) win32::ole()->coUninitialize();
 }
@@ -162,10 +173,7 @@ void Form::create(Control& c, int id, bool groupStart) {
     if (c.hwnd == nullptr) return;
     SendMessageW(c.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(r)), FALSE);  // not shown yet
     switch (r.kind) {
-        case ControlKind::TextBox:
-            win32::limitLength(c.hwnd, [this, name = std::string(r.name)] { textTooLong(name); });
-            break;
-        case ControlKind::Frame: SetWindowSubclass(c.hwnd, &Form::frameProc, 1, reinterpret_cast<DWORD_PTR>(this)); break;
+        case ControlKind::TextBox: win32::limitLength(c.hwnd); break;
         case ControlKind::OptionButton:
             if (r.selected) SendMessageW(c.hwnd, BM_SETCHECK, BST_CHECKED, 0);
             break;
@@ -249,8 +257,11 @@ const Form::Control* Form::find(HWND hwnd) const {
     return i ? &controls_[*i] : nullptr;
 }
 
-// Runs the handler of an option button whose selection is new: whatever checked it, a click, a
-// key, an accessibility action or a message from code, the button handled a message to do it.
+// Runs the handler of an option button whose selection is new. Whatever checks an auto radio
+// button, a click, a key, an accessibility action or a message from code, ends in a BM_SETCHECK
+// sent to it, which clears the others of its group before it returns; the button's procedure
+// looks after that message, after BM_CLICK, and the window after BN_CLICKED. The state the
+// handlers last saw makes it once per change.
 void Form::noticeSelection(std::size_t index) {
     Control& c = controls_[index];
     const bool now = checked(c.hwnd);
@@ -379,9 +390,14 @@ bool Form::handleShared(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& res
             result = 0;
             const int id = LOWORD(wParam);
             if (id == IDOK || id == IDCANCEL) return true;  // Enter and Escape press nothing
-            const Control* c = find(reinterpret_cast<HWND>(lParam));
+            const std::optional<std::size_t> index = indexOf(reinterpret_cast<HWND>(lParam));
+            const Control* c = index ? &controls_[*index] : nullptr;
             if (c != nullptr && HIWORD(wParam) == EN_MAXTEXT) {  // a key typed into a full box
                 textTooLong(c->record.name);
+                return true;
+            }
+            if (c != nullptr && HIWORD(wParam) == BN_CLICKED && isRadio(c->record)) {
+                noticeSelection(*index);
                 return true;
             }
             if (c == nullptr || HIWORD(wParam) != BN_CLICKED || !c->onClick) return false;
@@ -452,48 +468,74 @@ LRESULT CALLBACK Form::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
     return self->handle(message, wParam, lParam);
 }
 
-LRESULT CALLBACK Form::frameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                 DWORD_PTR selfData) {
-    auto* self = reinterpret_cast<Form*>(selfData);
-    LRESULT result = 0;
-    if (self->handleShared(message, wParam, lParam, result)) return result;
-    if (message == WM_GETOBJECT) {
-        if (const std::optional<LRESULT> object = self->answerGetObject(hwnd, wParam, lParam)) return *object;
+// Whether the control needs a procedure of its own: a frame passes its children's notifications
+// on to the window and paints its inside, a text box keeps its length limit, an option button
+// reports its selection, and a control with a name or a description of the window's own answers
+// screen readers itself.
+bool Form::ownProcedure(const Control& c) const {
+    switch (c.record.kind) {
+        case ControlKind::Frame:
+        case ControlKind::TextBox:
+        case ControlKind::OptionButton: return true;
+        default: return annotated(c);
     }
-    if (message == WM_ERASEBKGND) {
-        // A group box draws its border and caption only; the inside is the dialog background.
-        RECT rc;
-        GetClientRect(hwnd, &rc);
-        FillRect(reinterpret_cast<HDC>(wParam), &rc, GetSysColorBrush(COLOR_BTNFACE));
-        return 1;
-    }
-    if (message == WM_NCDESTROY) RemoveWindowSubclass(hwnd, &Form::frameProc, 1);
-    return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
-LRESULT CALLBACK Form::controlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                   DWORD_PTR selfData) {
-    auto* self = reinterpret_cast<Form*>(selfData);
-    const std::optional<std::size_t> index = self->indexOf(hwnd);
+LRESULT CALLBACK Form::controlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    for (Form* form : liveForms()) {
+        if (const std::optional<std::size_t> index = form->indexOf(hwnd)) {
+            return form->handleControl(*index, message, wParam, lParam);
+        }
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+// A message to a control with a procedure of the window's: what the control's kind needs, then
+// the class's own procedure.
+LRESULT Form::handleControl(std::size_t index, UINT message, WPARAM wParam, LPARAM lParam) {
+    Control& c = controls_[index];
+    HWND hwnd = c.hwnd;
+    const WNDPROC original = c.original;
     switch (message) {
         case WM_GETOBJECT:
-            if (const std::optional<LRESULT> object = self->answerGetObject(hwnd, wParam, lParam)) {
-                return *object;
-            }
+            if (const std::optional<LRESULT> object = answerGetObject(hwnd, wParam, lParam)) return *object;
             break;
         case WM_NCDESTROY:
-            if (index && self->controls_[*index].live) win32::clearLiveRegion(hwnd);
-            RemoveWindowSubclass(hwnd, &Form::controlProc, controlSubclass);
-            return DefSubclassProc(hwnd, message, wParam, lParam);
+            if (c.live) win32::clearLiveRegion(hwnd);
+            SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
+            return CallWindowProcW(original, hwnd, message, wParam, lParam);
         default: break;
     }
-    const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
-    // Any message but a question about the mark may have changed it.
-    if (index && isRadio(self->controls_[*index].record) && message != BM_GETCHECK && message != BM_GETSTATE &&
-        message != WM_DESTROY) {
-        self->noticeSelection(*index);
+    switch (c.record.kind) {
+        case ControlKind::Frame: {
+            LRESULT result = 0;
+            if (handleShared(message, wParam, lParam, result)) return result;
+            if (message == WM_ERASEBKGND) {
+                // A group box draws its border and caption only; the inside is the dialog background.
+                RECT rc;
+                GetClientRect(hwnd, &rc);
+                FillRect(reinterpret_cast<HDC>(wParam), &rc, GetSysColorBrush(COLOR_BTNFACE));
+                return 1;
+            }
+            break;
+        }
+        case ControlKind::TextBox: {
+            LRESULT result = 0;
+            bool refused = false;
+            if (!win32::limitedEditMessage(hwnd, message, wParam, lParam, result, refused)) break;
+            if (refused) textTooLong(c.record.name);
+            return result;
+        }
+        case ControlKind::OptionButton:
+            if (message == BM_SETCHECK || message == BM_CLICK) {
+                const LRESULT result = CallWindowProcW(original, hwnd, message, wParam, lParam);
+                noticeSelection(index);
+                return result;
+            }
+            break;
+        default: break;
     }
-    return result;
+    return CallWindowProcW(original, hwnd, message, wParam, lParam);
 }
 
 }  // namespace tirval

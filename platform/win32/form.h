@@ -74,18 +74,18 @@ private:
         HWND hwnd = nullptr;
         std::function<void()> onClick;
         std::function<void()> onSelected;
+        WNDPROC original = nullptr;  // the class's procedure, under the window's own for this control
         bool wasChecked = false;  // option buttons: the state the handlers last saw
         bool live = false;        // text boxes: marked as a live region for screen readers
     };
     class Accessible;  // in accessibility.cpp
 
     static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK frameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
-                                      UINT_PTR id, DWORD_PTR self);
-    static LRESULT CALLBACK controlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
-                                        UINT_PTR id, DWORD_PTR self);
+    static LRESULT CALLBACK controlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     bool handleShared(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    LRESULT handleControl(std::size_t index, UINT message, WPARAM wParam, LPARAM lParam);
+    [[nodiscard]] bool ownProcedure(const Control& c) const;
 
     void create(Control& c, int id, bool groupStart);
     void applyDpi(UINT dpi);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "platform/win32/length_limit.h"
 
-#include <commctrl.h>
-
 #include <cwchar>
 #include <optional>
 #include <string>
@@ -13,8 +11,6 @@
 
 namespace tirval::win32 {
 namespace {
-
-constexpr UINT_PTR subclassId = 2;
 
 bool down(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
@@ -39,18 +35,18 @@ std::optional<std::wstring> textToPaste(HWND owner) {
 }
 
 // Puts the clipboard's text in place of the selection if the box stays within its limit; if
-// not, the box keeps its text, its caret and its selection, and `refused` runs.
-void paste(HWND edit, const std::function<void()>& refused) {
+// not, the box keeps its text, its caret and its selection, and the paste is refused (false).
+bool paste(HWND edit) {
     const std::optional<std::wstring> text = textToPaste(edit);
-    if (!text) return;
+    if (!text) return true;
     DWORD start = 0, end = 0;
     SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
     const auto kept = static_cast<std::size_t>(GetWindowTextLengthW(edit)) - (end - start);
     if (kept + text->size() > static_cast<std::size_t>(maxTextLength)) {
-        refused();
-        return;
+        return false;
     }
     SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text->c_str()));
+    return true;
 }
 
 // Whether a text put into the box whole (WM_SETTEXT, from this program or another) is within the
@@ -60,45 +56,33 @@ bool withinLimit(const wchar_t* text) {
                                   static_cast<std::size_t>(maxTextLength);
 }
 
-LRESULT CALLBACK editProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
-    auto* refused = reinterpret_cast<std::function<void()>*>(data);
+}  // namespace
+
+void limitLength(HWND edit) { SendMessageW(edit, EM_SETLIMITTEXT, static_cast<WPARAM>(maxTextLength), 0); }
+
+bool limitedEditMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result, bool& refused) {
+    result = 0;
     switch (message) {
         case WM_CHAR:
             // Ctrl+V: a paste, through the test below whatever path the box would take.
-            if (wParam == 0x16) {
-                SendMessageW(edit, WM_PASTE, 0, 0);
-                return 0;
-            }
-            break;
+            if (wParam != 0x16) return false;
+            SendMessageW(edit, WM_PASTE, 0, 0);
+            return true;
         case WM_KEYDOWN:
-            if (wParam == VK_INSERT && down(VK_SHIFT) && !down(VK_CONTROL)) {
-                SendMessageW(edit, WM_PASTE, 0, 0);
-                return 0;
-            }
-            break;
+            if (wParam != VK_INSERT || !down(VK_SHIFT) || down(VK_CONTROL)) return false;
+            SendMessageW(edit, WM_PASTE, 0, 0);
+            return true;
         case WM_PASTE:
-            if ((GetWindowLongPtrW(edit, GWL_STYLE) & ES_READONLY) != 0) break;
-            paste(edit, *refused);
-            return 0;
+            if ((GetWindowLongPtrW(edit, GWL_STYLE) & ES_READONLY) != 0) return false;
+            refused = !paste(edit);
+            return true;
         case WM_SETTEXT:
             // The edit control takes any length here; refused whole, the box is left as it was.
-            if (!withinLimit(reinterpret_cast<const wchar_t*>(lParam))) return FALSE;
-            break;
-        case WM_NCDESTROY:
-            RemoveWindowSubclass(edit, &editProc, subclassId);
-            delete refused;
-            break;
-        default: break;
+            if (withinLimit(reinterpret_cast<const wchar_t*>(lParam))) return false;
+            result = FALSE;
+            return true;
+        default: return false;
     }
-    return DefSubclassProc(edit, message, wParam, lParam);
-}
-
-}  // namespace
-
-void limitLength(HWND edit, std::function<void()> refused) {
-    SendMessageW(edit, EM_SETLIMITTEXT, static_cast<WPARAM>(maxTextLength), 0);
-    SetWindowSubclass(edit, &editProc, subclassId,
-                      reinterpret_cast<DWORD_PTR>(new std::function<void()>(std::move(refused))));
 }
 
 }  // namespace tirval::win32

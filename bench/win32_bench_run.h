@@ -1,0 +1,101 @@
+// What the Windows start-up benchmarks share: the copies of the window asked for on the command
+// line, and a counting run for the wineserver's log. Both programs take
+//   PROGRAM [COPIES] [CLICKS]
+// COPIES windows (1 by default). With CLICKS given, the program marks the wineserver's log of
+// requests (WINEDEBUG=+server) at points a count can be cut at, each a named event made and
+// closed: "tirval-bench-idle" once the windows are up and the queue has been quiet for a moment,
+// then one mark before and one after each of CLICKS real mouse clicks on the last window's (on top)
+// "ВЫЧИСЛИТЬ" button (T1 and T2 holding numbers), and each of CLICKS clicks on its grade buttons
+// C1 and C2 in turn (each a change of selection); then it ends.
+#pragma once
+
+#include <windows.h>
+
+#include <cwchar>
+#include <functional>
+
+namespace tirval::bench {
+
+struct RunOptions {
+    int copies = 1;
+    int clicks = -1;  // no counting run
+};
+
+inline RunOptions runOptions(const wchar_t* commandLine) {
+    RunOptions o;
+    wchar_t* end = nullptr;
+    const long copies = std::wcstol(commandLine, &end, 10);
+    if (end != commandLine && copies >= 1 && copies <= 16) o.copies = static_cast<int>(copies);
+    if (end != commandLine) {
+        const wchar_t* rest = end;
+        const long clicks = std::wcstol(rest, &end, 10);
+        if (end != rest && clicks >= 0) o.clicks = static_cast<int>(clicks);
+    }
+    return o;
+}
+
+// Copy `k` of a window moved from where the first one went by k steps down and right, so that a
+// part of each is in sight (the first stays where the system put it).
+inline void placeCopy(HWND first, HWND copy, int k) {
+    if (k == 0) return;
+    RECT r;
+    GetWindowRect(first, &r);
+    SetWindowPos(copy, nullptr, r.left + 60 * k, r.top + 30 * k, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// A mark in the server's log: a request that names it.
+inline void mark(const wchar_t* name) { CloseHandle(CreateEventW(nullptr, TRUE, FALSE, name)); }
+
+// Handles messages until none but timers' has come for `quiet` milliseconds: a themed control
+// under the pointer polls it on a timer, and a text box's caret blinks on one.
+inline void settle(const std::function<void(MSG&)>& handle, DWORD quiet = 100) {
+    DWORD last = GetTickCount();
+    for (;;) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message != WM_TIMER && msg.message != 0x0118) last = GetTickCount();  // 0x118: a system timer
+            handle(msg);
+        }
+        const DWORD since = GetTickCount() - last;
+        if (since >= quiet) return;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, quiet - since, QS_ALLINPUT);
+    }
+}
+
+// The pointer off every window, in the screen's bottom right-hand corner.
+inline void parkPointer() { SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1); }
+
+// A real click, counted between two marks: the pointer onto the control and let settle (a themed
+// control under the pointer repaints itself hot), then the mark, the button down and up through
+// the system's input, the queue handled, the mark; then the pointer off the window again.
+inline void click(HWND control, const wchar_t* before, const wchar_t* after, const std::function<void(MSG&)>& handle) {
+    RECT r;
+    GetWindowRect(control, &r);
+    SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    settle(handle);
+    INPUT in[2] = {};
+    in[0].type = INPUT_MOUSE;
+    in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    in[1] = in[0];
+    in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    mark(before);
+    SendInput(2, in, sizeof(INPUT));
+    settle(handle, 20);
+    mark(after);
+    parkPointer();
+    settle(handle);
+}
+
+// The counting run: the marks, and the clicks between them. The caller has put numbers into T1
+// and T2, so that a press of the program succeeds.
+inline void countingRun(int clicks, HWND press, HWND gradeA, HWND gradeB, const std::function<void(MSG&)>& handle) {
+    parkPointer();
+    settle(handle);
+    mark(L"tirval-bench-idle");
+    for (int i = 0; i < clicks; ++i) click(press, L"tirval-bench-press", L"tirval-bench-pressed", handle);
+    for (int i = 0; i < clicks; ++i) {
+        click(i % 2 == 0 ? gradeB : gradeA, L"tirval-bench-grade", L"tirval-bench-graded", handle);
+    }
+}
+
+}  // namespace tirval::bench
