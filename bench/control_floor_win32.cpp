@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floor under the Windows program's start-up: a program that makes the main window's 67
 // controls from the layout table, with the program's classes, styles, places, parents and fonts,
 // linked with the program's manifest (common controls 6, the themed look), and nothing else: no

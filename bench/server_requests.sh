@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Calls to the wineserver of the Windows program against its control floor, counted in the
 # server's own log: from launch to idle, per press of "ВЫЧИСЛИТЬ" and per click on a grade button.
 # The wineserver logs every request of every client once one client runs with WINEDEBUG=+server,

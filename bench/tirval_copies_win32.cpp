@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Windows program's twin for the start-up benchmarks: what app/main_win32.cpp does, with the
 // same front end, icons and manifest, for as many copies of the main window as asked, each bound
 // to its own handlers; the shipped program reads no argument and makes one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the Windows start-up benchmarks share: the copies of the window asked for on the command
 // line, and a counting run for the wineserver's log. Both programs take
 //   PROGRAM [COPIES] [CLICKS]
