@@ -72,12 +72,8 @@ void PrintTo(const Combination& c, std::ostream* os) { *os << c.mode << " " << c
 
 FakeWindow windowFor(const Combination& c) {
     FakeWindow w;
-    w.select(c.mode);
-    w.select(c.shape);
+    w.setUp(c.mode, c.shape, c.t1, c.t2, c.t3);
     w.select(c.grade);
-    w.type("T1", c.t1);
-    w.type("T2", c.t2);
-    w.type("T3", c.t3);
     return w;
 }
 
@@ -285,11 +281,7 @@ class SignedZero : public ::testing::TestWithParam<SignedZeroCase> {};
 TEST_P(SignedZero, ReadsAsAPersonWritesIt) {
     const SignedZeroCase& c = GetParam();
     FakeWindow w;
-    w.select(c.mode);
-    w.select(c.shape);
-    w.type("T1", c.t1);
-    w.type("T2", c.t2);
-    w.type("T3", c.t3);
+    w.setUp(c.mode, c.shape, c.t1, c.t2, c.t3);
     ASSERT_FALSE(calculate(w).has_value());
     EXPECT_EQ(w.textOf("T4"), c.readOut);
 }
@@ -445,11 +437,7 @@ class FailedPress : public ::testing::TestWithParam<FailureCase> {};
 TEST_P(FailedPress, ChangesNothingAndSaysWhy) {
     const FailureCase& c = GetParam();
     FakeWindow w;
-    w.select(c.mode);
-    w.select(c.shape);
-    w.type("T1", c.t1);
-    w.type("T2", c.t2);
-    w.type("T3", c.t3);
+    w.setUp(c.mode, c.shape, c.t1, c.t2, c.t3);
     w.type("T4", "previous");
     const auto before = w.controls;
     const auto failure = calculate(w);

@@ -43,6 +43,15 @@ public:
         controls[name].selected = true;
     }
     void type(const std::string& box, const std::string& text) { controls[box].text = text; }
+    // Selects a mode and a shape and types the three input boxes, as a person sets up a press.
+    void setUp(const std::string& mode, const std::string& shape, const std::string& t1, const std::string& t2,
+               const std::string& t3) {
+        select(mode);
+        select(shape);
+        type("T1", t1);
+        type("T2", t2);
+        type("T3", t3);
+    }
     const std::string& textOf(const std::string& box) { return controls[box].text; }
 
     Status optionValue(std::string_view name, std::int16_t& value) override {
