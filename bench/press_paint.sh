@@ -15,21 +15,7 @@ presses=${3:-50}
 bench=build/bench/press_paint
 [ -x "$bench" ] || { echo "build the release tree first (cmake --build --preset release), with libxtst-dev" >&2; exit 2; }
 
-source scripts/virtual_display.sh
-source scripts/wine_prefix.sh
-start_virtual_display -br
-xvfb=$XVFB_PID
-runtime_dir=""
-cleanup() {
-    stop_wine_prefix
-    kill "$xvfb" 2>/dev/null || true
-    [ -z "$runtime_dir" ] || rm -rf "$runtime_dir"
-}
-trap cleanup EXIT
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-    runtime_dir=$(mktemp -d)
-    export XDG_RUNTIME_DIR=$runtime_dir
-fi
+source bench/display_session.sh
 
 if [ "$which" = qt ] || [ "$which" = both ]; then
     echo "== Qt: a press on the program against a line edit set by a button"

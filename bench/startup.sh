@@ -18,22 +18,7 @@ runs=${2:-51}
 bench=build/bench/startup_bench
 [ -x "$bench" ] || { echo "build the release tree first (cmake --build --preset release)" >&2; exit 2; }
 
-source scripts/virtual_display.sh
-source scripts/wine_prefix.sh
-start_virtual_display -br
-xvfb=$XVFB_PID
-runtime_dir=""
-cleanup() {
-    stop_wine_prefix
-    kill "$xvfb" 2>/dev/null || true
-    [ -z "$runtime_dir" ] || rm -rf "$runtime_dir"
-}
-trap cleanup EXIT
-# Qt wants a private runtime folder: the caller's, or one made for this run.
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-    runtime_dir=$(mktemp -d)
-    export XDG_RUNTIME_DIR=$runtime_dir
-fi
+source bench/display_session.sh
 
 if [ "$which" = qt ] || [ "$which" = both ]; then
     echo "== Qt: the program against its widget floor (the same widgets, nothing else)"
