@@ -9,7 +9,7 @@
 #   REPRODUCE_GAP=SECONDS  the least time between the two builds' starts (60)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh package windows
+scripts/setup.sh --check package windows
 commit=$(git rev-parse --verify "${1:-HEAD}^{commit}")
 gap=${REPRODUCE_GAP:-60}
 scratch=$(mktemp -d)

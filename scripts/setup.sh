@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Installs, from Debian's packages, what the given purposes need and the machine lacks. Runs
 # apt-get as root, through sudo for other users.
-# Usage: scripts/setup.sh [PURPOSE ...]   (no purpose: all of them, as for test)
+# Usage: scripts/setup.sh [--check] [PURPOSE ...]   (no purpose: all of them, as for test)
+#   --check   install nothing: name what is missing and exit 1 (for scripts that the tests run,
+#             which may not install packages themselves)
 #   build     configure and build the Linux program and its tests (cmake --preset release)
 #   run       build, and start the program: its Qt plugins, fonts and translations
 #   package   build, and make the Debian package (cpack --preset release); git gives the packed
@@ -29,6 +31,11 @@ test=("${run[@]}" "${package[@]}" "${test_windows[@]}"
     dbus-daemon at-spi2-core python3-pyatspi xdotool
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
 
+check_only=false
+if [ "${1:-}" = --check ]; then
+    check_only=true
+    shift
+fi
 [ $# -gt 0 ] || set -- test
 packages=()
 for purpose in "$@"; do
@@ -52,6 +59,10 @@ for p in $(printf '%s\n' "${packages[@]}" | sort -u); do
 done
 if [ ${#missing[@]} -eq 0 ]; then
     exit 0
+fi
+if $check_only; then
+    echo "Missing Debian packages: ${missing[*]} (scripts/setup.sh $* installs them)" >&2
+    exit 1
 fi
 
 as_root=()

@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source=$PWD
-scripts/setup.sh test-windows
+scripts/setup.sh --check test-windows
 
 source scripts/virtual_display.sh
 source scripts/wine_prefix.sh
@@ -40,7 +40,7 @@ cmake -S "$source" -B "$build" -G Ninja --toolchain "$source/cmake/mingw-w64-x86
     -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTIRVAL_BENCH=OFF \
     -DTIRVAL_SIGN_PKCS12="$scratch/signing.p12" -DTIRVAL_SIGN_PASSWORD_FILE="$scratch/password" \
     -DTIRVAL_SIGN_TIMESTAMP_URL=http://127.0.0.1:9/ >/dev/null
-cmake --build "$build" --target tirval -j 8 | grep -v '^\[' || true
+cmake --build "$build" --target tirval | grep -v '^\[' || true
 (cd "$build" && cpack -G "NSIS64;ZIP" | grep -E 'warning|generated' || true)
 
 status=0

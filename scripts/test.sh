@@ -16,33 +16,47 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh test
-jobs=$(nproc)
+# The job counts: CMake's and CTest's own variables when set, else every core.
+build_jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
+test_jobs=${CTEST_PARALLEL_LEVEL:-$(nproc)}
+export CMAKE_BUILD_PARALLEL_LEVEL=$build_jobs CTEST_PARALLEL_LEVEL=$test_jobs
 # Qt wants a private runtime folder: the caller's, or one made for this run and removed after it.
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     runtime_dir=$(mktemp -d)
     trap 'rm -rf "$runtime_dir"' EXIT
     export XDG_RUNTIME_DIR=$runtime_dir
 fi
+source scripts/user_menus.sh
+remember_user_menus
 
-echo "== Release build"
+# Each stage is announced with the time the run has taken so far.
+started=$SECONDS
+stage() {
+    printf '== %s (at %d s)\n' "$1" $((SECONDS - started))
+}
+
+stage "Release build"
 cmake --preset release
-cmake --build --preset release -j "$jobs"
+cmake --build --preset release
 
-echo "== Quick tests of the shipped build"
-ctest --preset quick -j "$jobs"
+stage "Quick tests of the shipped build"
+ctest --preset quick
 
-echo "== Sanitizer build and its quick tests"
+stage "Sanitizer build and its quick tests"
 cmake --preset sanitize
-cmake --build --preset sanitize -j "$jobs"
-ctest --preset sanitize -j "$jobs"
+cmake --build --preset sanitize
+ctest --preset sanitize
 
-echo "== Fuzzing the number conversions for 45 s"
+stage "Fuzzing the number conversions for 45 s"
 cmake --preset fuzz
-cmake --build --preset fuzz -j "$jobs"
+cmake --build --preset fuzz
 scripts/fuzz.sh 45
 
-echo "== Slow tests of the shipped build"
-ctest --preset slow -j "$jobs"
+stage "Slow tests of the shipped build"
+ctest --preset slow
 
-echo "== The Windows program: cross-built, tested under Wine, installed and uninstalled"
+stage "The Windows program: cross-built, tested under Wine, installed and uninstalled"
 scripts/test_windows.sh
+
+check_user_menus
+stage "Done: every stage passed"

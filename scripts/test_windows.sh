@@ -17,6 +17,8 @@ cpack --preset windows
 
 source scripts/virtual_display.sh
 source scripts/wine_prefix.sh
+source scripts/user_menus.sh
+remember_user_menus
 start_virtual_display
 xvfb=$XVFB_PID
 cleanup() {
@@ -37,5 +39,8 @@ ctest --preset windows -E "$window_tests" -j2 "$@" || status=1
 
 # The installer and the uninstaller: tests/win32/installer_test.sh.
 tests/win32/installer_test.sh "$build" || status=1
+# Nothing of the prefixes may reach the user's own desktop menus.
+stop_wine_prefix
+check_user_menus || status=1
 [ "$status" -eq 0 ] || echo "Windows tests: some failed, see above" >&2
 exit "$status"

@@ -2,12 +2,14 @@
 # Sourced by the scripts that run Windows programs: start_wine_prefix makes a Wine prefix of its
 # own in a scratch folder, exports WINEPREFIX, starts one wineserver for it and initialises it;
 # stop_wine_prefix stops that server and removes the prefix (nothing when none was started).
-# Only the prefix made here is ever removed, never one the caller's environment names.
+# Only the prefix made here is ever removed, never one the caller's environment names. Wine's
+# menu builder is off, so that the shortcuts made in the prefix put no entries or icons into the
+# user's own desktop menus (~/.local/share, ~/.config/menus).
 scratch_wine_prefix=""
 start_wine_prefix() {
     scratch_wine_prefix=$(mktemp -d)
     WINEPREFIX=$scratch_wine_prefix
-    export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+    export WINEPREFIX WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
     wineserver -p  # one server for the whole run, stopped by stop_wine_prefix
     wineboot -i >/dev/null 2>&1
     # Windows of their own, as without a window manager Wine would wait on each one it hides.
