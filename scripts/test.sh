@@ -2,15 +2,17 @@
 # SPDX-License-Identifier: MIT
 # Sets everything up on a Debian 12 machine, builds, and runs every test, quick tier first:
 #   1. the shipped build (Release, warnings as errors): the quick tests, seconds;
-#   2. the quick tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
-#   3. a bounded run of the libFuzzer target for the number conversions;
-#   4. the slow tests of the shipped build: every 32-bit value, the package (lintian too), the
-#      program on a virtual display, a press under memcheck, the release files built twice and
-#      compared byte for byte (scripts/reproduce.sh);
-#   5. the Windows stage (scripts/test_windows.sh): the program, its tests, the installer and the
+#   then, beside the Linux stages below, each with its output in build/stage-logs/:
+#      the libFuzzer target for the number conversions, a bounded run;
+#      the Windows stage (scripts/test_windows.sh): the program, its tests, the installer and the
 #      zip cross-built with MinGW-w64; the tests under Wine on a virtual display, a build signed
 #      with a throw-away certificate (scripts/sign_test.sh); the installer installed, started and
-#      uninstalled silently.
+#      uninstalled;
+#   2. the quick tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
+#   3. the slow tests of the shipped build: every 32-bit value, the package (lintian too), the
+#      program on a virtual display, the screen-reader checks, a press under memcheck, the release
+#      files built twice and compared byte for byte (scripts/reproduce.sh).
+# Jobs: CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL when set, else one per core.
 # While working, `ctest --preset quick` after `cmake --build --preset release` is enough.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -21,6 +23,7 @@ build_jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 test_jobs=${CTEST_PARALLEL_LEVEL:-$(nproc)}
 export CMAKE_BUILD_PARALLEL_LEVEL=$build_jobs CTEST_PARALLEL_LEVEL=$test_jobs
 # Qt wants a private runtime folder: the caller's, or one made for this run and removed after it.
+runtime_dir=""
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     runtime_dir=$(mktemp -d)
     trap 'rm -rf "$runtime_dir"' EXIT
@@ -35,6 +38,43 @@ stage() {
     printf '== %s (at %d s)\n' "$1" $((SECONDS - started))
 }
 
+# Stages that share nothing with the Linux tree's run beside it, each in a process group of its
+# own with its output in a log, which is printed when the stage is over; a run that ends early
+# ends them too.
+logs=build/stage-logs
+lane_pids=()
+lane_names=()
+start_lane() {
+    local name=$1
+    shift
+    stage "$name: started beside the others, output in $logs/$name.log"
+    setsid "$@" >"$logs/$name.log" 2>&1 &
+    lane_pids+=($!)
+    lane_names+=("$name")
+}
+end_lanes() {
+    local pid
+    for pid in "${lane_pids[@]}"; do
+        kill -TERM -- "-$pid" 2>/dev/null || true
+    done
+    [ -z "${runtime_dir:-}" ] || rm -rf "$runtime_dir"
+}
+trap end_lanes EXIT
+wait_lanes() {
+    local i status=0
+    for i in "${!lane_pids[@]}"; do
+        if wait "${lane_pids[$i]}"; then
+            stage "${lane_names[$i]}: passed"
+        else
+            status=1
+            stage "${lane_names[$i]}: FAILED"
+        fi
+        cat "$logs/${lane_names[$i]}.log"
+    done
+    lane_pids=()
+    return "$status"
+}
+
 stage "Release build"
 cmake --preset release
 cmake --build --preset release
@@ -42,21 +82,20 @@ cmake --build --preset release
 stage "Quick tests of the shipped build"
 ctest --preset quick
 
+mkdir -p "$logs"
+start_lane fuzz bash -c 'cmake --preset fuzz && cmake --build --preset fuzz && scripts/fuzz.sh 45'
+start_lane windows scripts/test_windows.sh
+
 stage "Sanitizer build and its quick tests"
 cmake --preset sanitize
 cmake --build --preset sanitize
 ctest --preset sanitize
 
-stage "Fuzzing the number conversions for 45 s"
-cmake --preset fuzz
-cmake --build --preset fuzz
-scripts/fuzz.sh 45
-
 stage "Slow tests of the shipped build"
 ctest --preset slow
 
-stage "The Windows program: cross-built, tested under Wine, installed and uninstalled"
-scripts/test_windows.sh
+stage "Waiting for the stages beside: the fuzzer, the Windows program"
+wait_lanes
 
 check_user_menus
 stage "Done: every stage passed"
