@@ -25,7 +25,7 @@ test=("${run[@]}" "${package[@]}" "${test_windows[@]}"
     libbenchmark-dev
     x11-utils libx11-dev libxdamage-dev libxtst-dev
     clang libclang-rt-14-dev valgrind
-    desktop-file-utils appstream lintian
+    desktop-file-utils appstream lintian devscripts
     dbus-daemon at-spi2-core python3-pyatspi xdotool
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
 
