@@ -18,7 +18,7 @@ set -euo pipefail
 build=(build-essential cmake ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev)
 run=("${build[@]}" qt6-qpa-plugins fonts-liberation qt6-translations-l10n)
 package=("${build[@]}" dpkg-dev file git)
-windows=(cmake ninja-build git libgtest-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis)
+windows=(cmake ninja-build git libgtest-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis zip)
 sign=(osslsigncode openssl)
 test_windows=("${windows[@]}" "${sign[@]}" wine xvfb xauth unzip)
 test=("${run[@]}" "${package[@]}" "${test_windows[@]}"
