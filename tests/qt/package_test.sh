@@ -29,9 +29,12 @@ root=$work/root/usr
 app_id=$2
 for f in bin/tirval share/applications/$app_id.desktop \
          share/metainfo/$app_id.metainfo.xml \
-         share/icons/hicolor/16x16/apps/$app_id.png \
-         share/icons/hicolor/32x32/apps/$app_id.png; do
+         share/icons/hicolor/scalable/apps/$app_id.svg; do
     check "[ -f '$root/$f' ]"
+done
+# The icon at every size a menu, a panel and a software centre ask for.
+for size in 16 24 32 48 64 128 256; do
+    check "file '$root/share/icons/hicolor/${size}x$size/apps/$app_id.png' | grep -q ': PNG image data, $size x $size,'"
 done
 for f in share/doc/tirval/copyright share/doc/tirval/changelog.gz \
          share/man/man1/tirval.1.gz share/man/ru/man1/tirval.1.gz; do
@@ -41,15 +44,19 @@ check 'head -n 1 "$root/share/doc/tirval/copyright" | grep -q "^Format: https://
 check 'zcat "$root/share/doc/tirval/changelog.gz" | head -n 1 | grep -q "^tirval ($version) "'
 check 'zcat "$root/share/man/man1/tirval.1.gz" | grep -q "^.TH TIRVAL 1 .* $version\""'
 check 'zcat "$root/share/man/ru/man1/tirval.1.gz" | grep -q "^.SH ИМЯ"'
-# No error and no warning; the notes it only informs of are listed and allowed.
+# No error and no warning; the notes it only informs of are listed and allowed, but none of its
+# hardening notes.
 lintian --display-info --pedantic --fail-on error,warning "$deb" 2> >(grep -v 'running with root privileges' >&2) \
-    || { echo "FAILED: lintian found an error or a warning" >&2; exit 1; }
-echo "lintian: no error, no warning"
+    >"$work/lintian.txt" || { cat "$work/lintian.txt"; echo "FAILED: lintian found an error or a warning" >&2; exit 1; }
+cat "$work/lintian.txt"
+check '! grep -q "hardening-" "$work/lintian.txt"'
+echo "lintian: no error, no warning, no hardening note"
+# The packaged (stripped) program hardened as Debian builds: control-flow marks aside, which
+# Debian 12's C start-up files do not carry (tests/qt/CMakeLists.txt).
+hardening-check --nocfprotection "$root/bin/tirval"
 desktop-file-validate "$root/share/applications/$app_id.desktop"
 appstreamcli validate --no-net --pedantic "$root/share/metainfo/$app_id.metainfo.xml" >/dev/null
 check 'grep -q "release version=\"$version\"" "$root/share/metainfo/$app_id.metainfo.xml"'
-check 'file "$root/share/icons/hicolor/16x16/apps/$app_id.png" | grep -q "16 x 16"'
-check 'file "$root/share/icons/hicolor/32x32/apps/$app_id.png" | grep -q "32 x 32"'
 
 source "$(dirname "$0")/../../scripts/virtual_display.sh"
 start_virtual_display
@@ -61,8 +68,14 @@ for _ in $(seq 100); do
     id=$(xwininfo -root -tree 2>/dev/null | grep '"Тирвал — ' | awk '{print $1}' | head -n 1 || true)
     if [ -n "$id" ]; then
         icons=$(xprop -id "$id" _NET_WM_ICON)
-        check 'grep -q "Icon (16 x 16)" <<<"$icons" && grep -q "Icon (32 x 32)" <<<"$icons"'
-        echo "the packaged program showed its window, with its icon"
+        for size in 16 24 32 48 64; do
+            check "grep -q 'Icon ($size x $size)' <<<\"\$icons\""
+        done
+        # The shell finds the menu entry of the window by its WM_CLASS instance.
+        wm_class=$(xprop -id "$id" WM_CLASS)
+        startup=$(sed -n 's/^StartupWMClass=//p' "$root/share/applications/$app_id.desktop")
+        check '[ -n "$startup" ] && grep -q "^WM_CLASS(STRING) = \"$startup\"," <<<"$wm_class"'
+        echo "the packaged program showed its window, with its icon and the menu entry's WM_CLASS"
         # Closing the window ends the program at once, with status 0.
         "$build/tools/close_window" "Тирвал — "
         for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
