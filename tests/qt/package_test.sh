@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the .deb, checks what it declares and holds, has lintian find neither an error nor a
+# Builds the .deb twice, as here and as on another machine, the same bytes; checks what it declares and holds, has lintian find neither an error nor a
 # warning in it, validates its desktop entry and AppStream file, unpacks it into a throw-away root and starts the unpacked program on a virtual display
 # until its window appears, then closes the window and expects status 0. Nothing is installed on the machine, and nothing is left behind.
 # Usage: package_test.sh BUILD_DIR APP_ID
@@ -10,8 +10,14 @@ work=$(mktemp -d)
 app="" xvfb=""
 trap 'kill $app $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 
-(cd "$build" && cpack -G DEB -B "$work/out" >/dev/null)
+# Made as on another machine (umask 002, another time zone and locale) and as here: the same bytes.
+(cd "$build" && umask 002 && TZ=Asia/Vladivostok LC_ALL=C.UTF-8 cpack -G DEB -B "$work/out" >/dev/null)
+(cd "$build" && umask 022 && TZ=UTC LC_ALL=C cpack -G DEB -B "$work/here" >/dev/null)
 deb=$(ls "$work"/out/*.deb)
+if ! cmp -s "$deb" "$work/here/$(basename "$deb")"; then
+    echo "FAILED: the .deb differs with the umask, the time zone or the locale" >&2
+    exit 1
+fi
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 check() { if ! eval "$1"; then echo "FAILED: $1" >&2; exit 1; fi; }
