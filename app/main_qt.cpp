@@ -22,8 +22,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Тирвал"));
     QApplication::setApplicationVersion(QStringLiteral(TIRVAL_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(TIRVAL_APP_ID));
-    QIcon icon(QStringLiteral(":/icons/16.png"));
-    icon.addFile(QStringLiteral(":/icons/32.png"));
+    QIcon icon;
+    for (int size : {TIRVAL_WINDOW_ICON_SIZES}) icon.addFile(QStringLiteral(":/icons/%1.png").arg(size));
     QApplication::setWindowIcon(icon);
     tirval::qt::loadQtRussian();  // Qt's own buttons and menus in Russian, when installed
     tirval::Form window(tirval::mainForm(), tirval::layoutTable());

@@ -34,6 +34,23 @@ endif()
 target_compile_definitions(tirval PRIVATE TIRVAL_APP_ID="${TIRVAL_APP_ID}")
 install(TARGETS tirval RUNTIME DESTINATION .)
 # Beside the program, in the install folder and the zip: its licence and the notices of the
-# runtime linked into it.
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION . RENAME LICENSE.txt)
-install(FILES ${PROJECT_SOURCE_DIR}/THIRD_PARTY_NOTICES.txt DESTINATION .)
+# runtime linked into it, written for Windows (packaging/windows_text.cmake): CRLF, and a byte
+# order mark before their Cyrillic.
+set(windows_texts "")
+foreach(text LICENSE:LICENSE.txt THIRD_PARTY_NOTICES.txt:THIRD_PARTY_NOTICES.txt)
+    string(REPLACE ":" ";" text "${text}")
+    list(GET text 0 source)
+    list(GET text 1 name)
+    set(out ${CMAKE_CURRENT_BINARY_DIR}/text/${name})
+    add_custom_command(OUTPUT ${out}
+        COMMAND ${CMAKE_COMMAND} -DIN=${PROJECT_SOURCE_DIR}/${source} -DOUT=${out}
+                -P ${PROJECT_SOURCE_DIR}/packaging/windows_text.cmake
+        DEPENDS ${PROJECT_SOURCE_DIR}/${source} ${PROJECT_SOURCE_DIR}/packaging/windows_text.cmake
+        COMMENT "Writing ${name} for Windows"
+        VERBATIM)
+    list(APPEND windows_texts ${out})
+endforeach()
+add_custom_target(windows_texts ALL DEPENDS ${windows_texts})
+# Building the program (as the release scripts do before cpack) writes them too.
+add_dependencies(tirval windows_texts)
+install(FILES ${windows_texts} DESTINATION .)

@@ -1,14 +1,23 @@
 # SPDX-License-Identifier: MIT
 # Run by cpack after each generator (CPACK_POST_BUILD_SCRIPTS): writes the SHA-256 of what it made
-# into SHA256SUMS beside the packages, in the form `sha256sum -c` reads, and keeps the lines of the
-# other packages there (the installer's beside the zip's), one line a file, ordered by name.
-set(sums "${CPACK_PACKAGE_DIRECTORY}/SHA256SUMS")
+# into the checksum list beside the packages (CPACK_TIRVAL_CHECKSUMS: SHA256SUMS-linux for the
+# .deb, SHA256SUMS-win64 for the installer and the zip, so that both can be published in one
+# folder), in the form `sha256sum -c` reads, one line a file, ordered by name. The lines of the
+# other packages of this version that are still there are kept (the installer's beside the zip's,
+# made one after the other); lines of another version, or of a file that is gone, are dropped.
+set(sums "${CPACK_PACKAGE_DIRECTORY}/${CPACK_TIRVAL_CHECKSUMS}")
+string(REPLACE "." "\\." version "${CPACK_PACKAGE_VERSION}")
+set(this_version "^${CPACK_PACKAGE_NAME}[-_]${version}[-_.]")
 set(entries "")
 if(EXISTS "${sums}")
     file(STRINGS "${sums}" lines)
     foreach(line IN LISTS lines)
         if(line MATCHES "^([0-9a-f]+)  (.+)$")
-            list(APPEND entries "${CMAKE_MATCH_2}|${CMAKE_MATCH_1}")
+            set(name "${CMAKE_MATCH_2}")
+            set(hash "${CMAKE_MATCH_1}")
+            if(name MATCHES "${this_version}" AND EXISTS "${CPACK_PACKAGE_DIRECTORY}/${name}")
+                list(APPEND entries "${name}|${hash}")
+            endif()
         endif()
     endforeach()
 endif()

@@ -1,9 +1,16 @@
 # SPDX-License-Identifier: MIT
 # Run by cpack after it has installed the files into its staging folder and before it packs them
 # (CPACK_PRE_BUILD_SCRIPTS), so that the same commit gives the same packages wherever and whenever
-# it is built: every file and folder to be packed gets the time of the last commit, and
-# SOURCE_DATE_EPOCH, which the DEB generator reads for the times of its own members, is set to it.
-# The time is SOURCE_DATE_EPOCH when the caller set it, otherwise the last commit's.
+# it is built:
+# - every file and folder to be packed gets the permissions a package wants whatever the builder's
+#   umask (folders and programs rwxr-xr-x, other files rw-r--r--, no set-id or sticky bit, which
+#   a folder could inherit from a shared parent);
+# - every file and folder to be packed gets the time of the last commit, and SOURCE_DATE_EPOCH,
+#   which the DEB generator reads for the times of its own members, is set to it. The time is
+#   SOURCE_DATE_EPOCH when the caller set it, otherwise the last commit's.
+# What the packers still take from the builder is undone after them: packaging/repack.cmake.
+execute_process(COMMAND chmod -R u=rwX,go=rX,ug-s,-t "${CPACK_TEMPORARY_DIRECTORY}" COMMAND_ERROR_IS_FATAL ANY)
+
 if(DEFINED ENV{SOURCE_DATE_EPOCH})
     set(epoch "$ENV{SOURCE_DATE_EPOCH}")
 else()

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Sets up on Debian 12 what building and packaging need, builds the shipped build (the release
 # preset, in build/) and makes the Debian package there with CPack, and its checksum in
-# build/SHA256SUMS.
+# build/SHA256SUMS-linux.
 # Install it with: sudo apt install ./build/tirval_1.00_amd64.deb
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,4 +11,4 @@ scripts/setup.sh package
 cmake --preset release
 cmake --build --preset release --target tirval
 cpack --preset release
-cat build/SHA256SUMS
+cat build/SHA256SUMS-linux

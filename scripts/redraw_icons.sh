@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Draws the application icon again with tools/make_icon and writes it over the committed files in
-# packaging/icons (tirval.ico, tirval-16.png, tirval-32.png): run it after changing the drawing,
-# then commit the icons. Builds make_icon in the release tree (build/).
+# Renders the application icon's drawing, packaging/icons/tirval.svg, again with tools/make_icon
+# and writes the PNGs (16 to 256 pixels) and tirval.ico over the committed ones in
+# packaging/icons: run it after changing the drawing, look at them, then commit them. Builds
+# make_icon in the release tree (build/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh build

@@ -1,59 +1,106 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Checks that the release files reproduce: builds them twice from clean clones of one commit, in
-# two scratch folders of different names, the second build starting at least a minute after the
-# first, and compares them byte for byte: the .deb, tirval.exe, the zip, the installer and the two
-# SHA256SUMS. Prints each file's size and SHA-256. Exits non-zero when any file differs. The
-# scratch folders are removed afterwards, on success and on failure.
+# Checks that the release files reproduce: builds them twice from clean clones of one commit and
+# compares them byte for byte: every file that a checksum list names (the .deb, the installer,
+# the zip), the checksum lists themselves and the Windows program. The second build differs from
+# the first as another machine's would: a folder of another name with a space in its path, a
+# start at least a minute later, umask 002 against 022, another time zone, another locale and
+# another number of jobs. Prints each file's size and SHA-256. Exits non-zero when any file
+# differs. The scratch folders are removed afterwards, on success and on failure.
 # Usage: scripts/reproduce.sh [COMMIT]   (HEAD when not given; uncommitted changes are not built)
-#   REPRODUCE_GAP=SECONDS  the least time between the two builds' starts (60)
+#   REPRODUCE_GAP=SECONDS        the least time between the two builds' starts (60)
+#   CMAKE_BUILD_PARALLEL_LEVEL   the first build's jobs (the processors' number); the second
+#                                build takes half as many, or two when the first takes one
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --check package windows
 commit=$(git rev-parse --verify "${1:-HEAD}^{commit}")
 gap=${REPRODUCE_GAP:-60}
+jobs=${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
+# The release presets, each with its build folder and the files beside its packages to compare
+# too; one line each.
+releases=(
+    "release build"
+    "windows build-windows app/tirval.exe"
+)
 
+# A locale that the machine has and that differs from the first build's C: Russian when it is
+# there, otherwise C.UTF-8.
+other_locale=C.UTF-8
+if locale -a 2>/dev/null | grep -qix 'ru_RU\.utf-\?8'; then
+    other_locale=ru_RU.UTF-8
+fi
+
+# build_in DIR UMASK TZ LOCALE JOBS
 build_in() {
-    local dir=$1 log=$1.log
+    local dir=$1 mask=$2 zone=$3 lang=$4 n=$5 log=$1.log line preset tree
     git clone -q --no-checkout "$PWD" "$dir"
     git -C "$dir" checkout -q --detach "$commit"
-    if ! (cd "$dir" &&
-          cmake --preset release && cmake --build --preset release --target tirval -j 8 &&
-          cpack --preset release &&
-          cmake --preset windows && cmake --build --preset windows --target tirval -j 8 &&
-          cpack --preset windows) >"$log" 2>&1; then
-        tail -n 40 "$log" >&2
-        echo "reproduce: the build in $(basename "$dir") failed" >&2
-        exit 1
-    fi
+    echo "reproduce: building in '$dir': umask $mask, TZ=$zone, LC_ALL=$lang, $n jobs"
+    for line in "${releases[@]}"; do
+        read -r preset tree _ <<<"$line"
+        if ! (cd "$dir" && umask "$mask" && export TZ="$zone" LC_ALL="$lang" &&
+              cmake --preset "$preset" && cmake --build --preset "$preset" --target tirval -j "$n" &&
+              cpack --preset "$preset") >>"$log" 2>&1; then
+            tail -n 40 "$log" >&2
+            echo "reproduce: the $preset build in '$dir' failed" >&2
+            exit 1
+        fi
+    done
 }
 
 echo "reproduce: commit $commit"
 start=$(date +%s)
-build_in "$scratch/first"
+build_in "$scratch/first" 022 UTC C "$jobs"
 wait_left=$((start + gap - $(date +%s)))
 [ "$wait_left" -le 0 ] || sleep "$wait_left"
-build_in "$scratch/second-build"
+other_jobs=$(( jobs > 1 ? (jobs + 1) / 2 : 2 ))
+[ "$other_jobs" -ne "$jobs" ] || other_jobs=$((jobs + 1))
+mkdir "$scratch/another machine"
+build_in "$scratch/another machine/second" 002 Asia/Vladivostok "$other_locale" "$other_jobs"
 
-# The packages that each SHA256SUMS names, the two SHA256SUMS and the Windows program.
+# The packages that each checksum list names, the lists and the other files of each tree.
 files=()
-for dir in build build-windows; do
-    files+=($(sed "s|^[0-9a-f]*  |$dir/|" "$scratch/first/$dir/SHA256SUMS") "$dir/SHA256SUMS")
+for line in "${releases[@]}"; do
+    read -r preset tree extra <<<"$line"
+    lists=("$scratch/first/$tree"/SHA256SUMS-*)
+    [ -f "${lists[0]}" ] || { echo "reproduce: no checksum list in first/$tree" >&2; exit 1; }
+    for list in "${lists[@]}"; do
+        while read -r _ name; do
+            files+=("$tree/$name")
+        done <"$list"
+        files+=("$tree/$(basename "$list")")
+    done
+    for f in $extra; do
+        files+=("$tree/$f")
+    done
 done
-files+=(build-windows/app/tirval.exe)
 status=0
 for f in "${files[@]}"; do
-    a=$scratch/first/$f b=$scratch/second-build/$f
+    a=$scratch/first/$f b="$scratch/another machine/second/$f"
     printf '%9d  %s  first/%s\n' "$(stat -c %s "$a")" "$(sha256sum <"$a" | cut -d' ' -f1)" "$f"
-    printf '%9d  %s  second-build/%s\n' "$(stat -c %s "$b")" "$(sha256sum <"$b" | cut -d' ' -f1)" "$f"
+    if [ ! -f "$b" ]; then
+        echo "reproduce: $f is missing from the second build" >&2
+        status=1
+        continue
+    fi
+    printf '%9d  %s  second/%s\n' "$(stat -c %s "$b")" "$(sha256sum <"$b" | cut -d' ' -f1)" "$f"
     if ! cmp -s "$a" "$b"; then
         echo "reproduce: $f differs; first bytes that differ (offset, first, second):" >&2
         cmp -l "$a" "$b" | head -n 10 >&2 || true
         status=1
     fi
+done
+# Nor may the second build list a file that the first does not.
+for line in "${releases[@]}"; do
+    read -r preset tree _ <<<"$line"
+    for list in "$scratch/another machine/second/$tree"/SHA256SUMS-*; do
+        [ -f "$scratch/first/$tree/$(basename "$list")" ] ||
+            { echo "reproduce: only the second build made $tree/$(basename "$list")" >&2; status=1; }
+    done
 done
 if [ "$status" -eq 0 ]; then
     echo "reproduce: both builds gave the same bytes"

@@ -17,17 +17,17 @@
 #             virtual display, the screen-reader checks, valgrind, Wine
 set -euo pipefail
 
-build=(build-essential cmake ninja-build pkg-config qt6-base-dev libgtest-dev libgmock-dev)
+build=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev)
 run=("${build[@]}" qt6-qpa-plugins fonts-liberation qt6-translations-l10n)
 package=("${build[@]}" dpkg-dev file git)
-windows=(cmake ninja-build git libgtest-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis)
+windows=(cmake ninja-build git libgtest-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis zip)
 sign=(osslsigncode openssl)
 test_windows=("${windows[@]}" "${sign[@]}" wine xvfb xauth unzip)
 test=("${run[@]}" "${package[@]}" "${test_windows[@]}"
     libbenchmark-dev
     x11-utils libx11-dev libxdamage-dev libxtst-dev
     clang libclang-rt-14-dev valgrind
-    desktop-file-utils appstream lintian
+    desktop-file-utils appstream lintian devscripts
     dbus-daemon at-spi2-core python3-pyatspi xdotool
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
 

@@ -57,7 +57,8 @@ verify() {
 verify tirval.exe "$build/app/tirval.exe"
 mkdir "$scratch/zip"
 (cd "$scratch/zip" && cmake -E tar xf "$build"/tirval-*-win64.zip)
-verify "tirval.exe in the zip" "$scratch/zip/tirval.exe"
+zipped=("$scratch"/zip/Tirval-*/tirval.exe)  # the zip's files are in its folder Tirval-<version>
+verify "tirval.exe in the zip" "${zipped[0]}"
 setup=$(ls "$build"/tirval-*-setup.exe)
 verify "$(basename "$setup")" "$setup"
 

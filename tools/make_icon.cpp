@@ -1,163 +1,159 @@
 // SPDX-License-Identifier: MIT
-// Draws the application icon and writes it as one .ico (32×32 in two colours, 32×32 and 16×16 in
-// sixteen) and as PNGs of the sixteen-colour pictures: make_icon OUT.ico OUT16.png OUT32.png
+// Renders the application icon, one scalable drawing (packaging/icons/tirval.svg), into the
+// files the packages carry: a PNG for each size of the hicolor theme and the Qt window
+// (tirval-16.png … tirval-256.png) and the .ico for the Windows program and its installer, with
+// 16, 24, 32, 48 and 256 pixels, each a PNG inside it (Windows Vista and later read those).
 //
-// The picture: a bronze round bar seen end-on, lying on a steel sheet.
-#include <QColor>
+//   make_icon SVG DIR           writes the PNGs and tirval.ico into DIR
+//   make_icon --check SVG DIR   renders again and compares the pixels with the files in DIR:
+//                               exit status 1, and the names, when any differs
+//
+// The check compares pixels, not bytes, so that another PNG encoder's bytes do not count.
+#include <QBuffer>
+#include <QByteArray>
 #include <QFile>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
+#include <QString>
+#include <QSvgRenderer>
 
-#include <array>
-#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace {
 
-// The standard sixteen-colour palette.
-constexpr std::array<QRgb, 16> vga{
-    0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080, 0xFF008080, 0xFFC0C0C0,
-    0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF};
-enum : int { Black = 0, Olive = 3, Silver = 7, Grey = 8, Yellow = 11, White = 15 };
-constexpr int clear = -1;
+constexpr int pngSizes[] = {16, 24, 32, 48, 64, 128, 256};
+constexpr int icoSizes[] = {16, 24, 32, 48, 256};
 
-// One picture as palette indices, clear where transparent.
-using Picture = std::vector<int>;
-
-// Colour index of a point (x, y) in a 32-unit square; works for any pixel size.
-int colourAt(double x, double y, bool twoColours) {
-    const double cx = 13.0, cy = 13.5, r = 10.5;
-    const double d = std::hypot(x - cx, y - cy);
-    const bool inSheet = x >= 3 && x < 30 && y >= 19 && y < 28;
-    if (d < r) {
-        if (d >= r - 1.6) return Black;
-        // A bright arc at the upper left, where the light falls on the bar's end.
-        const bool arc = d >= r - 4.6 && d < r - 2.6 && x < cx - 1.0 && y < cy - 1.0;
-        if (twoColours) return arc ? Black : White;
-        if (arc) return Yellow;
-        return Olive;
-    }
-    if (inSheet) {
-        const bool edge = x < 4 || x >= 29 || y < 20 || y >= 27;
-        if (twoColours) return edge ? Black : White;
-        if (edge) return Grey;
-        return (y < 21.5) ? White : Silver;
-    }
-    return clear;
+QImage render(QSvgRenderer& svg, int size) {
+    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    svg.render(&painter);
+    painter.end();
+    return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-Picture draw(int size, bool twoColours) {
-    Picture p(static_cast<std::size_t>(size * size));
-    const double unit = 32.0 / size;
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            p[static_cast<std::size_t>(y * size + x)] =
-                colourAt((x + 0.5) * unit, (y + 0.5) * unit, twoColours);
-        }
-    }
-    return p;
+QByteArray png(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG", 0);  // 0: the smallest file
+    return bytes;
 }
 
-void put16(std::vector<std::uint8_t>& out, unsigned v) {
-    out.push_back(static_cast<std::uint8_t>(v & 0xFF));
-    out.push_back(static_cast<std::uint8_t>((v >> 8) & 0xFF));
+void put16(QByteArray& out, unsigned v) {
+    out.append(static_cast<char>(v & 0xFF));
+    out.append(static_cast<char>((v >> 8) & 0xFF));
 }
-void put32(std::vector<std::uint8_t>& out, unsigned v) {
+void put32(QByteArray& out, unsigned v) {
     put16(out, v & 0xFFFF);
     put16(out, v >> 16);
 }
+unsigned get16(const QByteArray& in, qsizetype at) {
+    return static_cast<unsigned char>(in[at]) | static_cast<unsigned char>(in[at + 1]) << 8;
+}
+unsigned get32(const QByteArray& in, qsizetype at) { return get16(in, at) | get16(in, at + 2) << 16; }
 
-// One image of the .ico: a device-independent bitmap of 1 or 4 bits a pixel, then its mask.
-std::vector<std::uint8_t> dib(const Picture& p, int size, int bits) {
-    const int colours = 1 << bits;
-    std::vector<std::uint8_t> out;
-    put32(out, 40);
-    put32(out, static_cast<unsigned>(size));
-    put32(out, static_cast<unsigned>(size * 2));  // colour rows and mask rows
-    put16(out, 1);
-    put16(out, static_cast<unsigned>(bits));
-    put32(out, 0);
-    put32(out, 0);
-    put32(out, 0);
-    put32(out, 0);
-    put32(out, static_cast<unsigned>(colours));
-    put32(out, 0);
-    for (int i = 0; i < colours; ++i) {
-        const QRgb c = bits == 1 ? (i == 0 ? vga[Black] : vga[White]) : vga[static_cast<std::size_t>(i)];
-        out.push_back(static_cast<std::uint8_t>(qBlue(c)));
-        out.push_back(static_cast<std::uint8_t>(qGreen(c)));
-        out.push_back(static_cast<std::uint8_t>(qRed(c)));
-        out.push_back(0);
+// An .ico: the directory of its images, then the images, each a PNG.
+QByteArray ico(const std::vector<QByteArray>& images, const std::vector<int>& sizes) {
+    QByteArray out;
+    put16(out, 0);
+    put16(out, 1);  // an icon
+    put16(out, static_cast<unsigned>(images.size()));
+    unsigned offset = 6 + 16 * static_cast<unsigned>(images.size());
+    for (std::size_t i = 0; i < images.size(); ++i) {
+        const int size = sizes[i];
+        out.append(static_cast<char>(size == 256 ? 0 : size));  // 0 stands for 256
+        out.append(static_cast<char>(size == 256 ? 0 : size));
+        out.append('\0');  // no palette
+        out.append('\0');
+        put16(out, 1);   // planes
+        put16(out, 32);  // bits a pixel
+        put32(out, static_cast<unsigned>(images[i].size()));
+        put32(out, offset);
+        offset += static_cast<unsigned>(images[i].size());
     }
-    auto rows = [&](auto bitOf, int bitsPerPixel) {
-        const int stride = ((size * bitsPerPixel + 31) / 32) * 4;
-        for (int y = size - 1; y >= 0; --y) {
-            std::vector<std::uint8_t> row(static_cast<std::size_t>(stride), 0);
-            for (int x = 0; x < size; ++x) {
-                const unsigned v = bitOf(p[static_cast<std::size_t>(y * size + x)]);
-                const int bit = x * bitsPerPixel;
-                row[static_cast<std::size_t>(bit / 8)] |=
-                    static_cast<std::uint8_t>(v << (8 - bitsPerPixel - bit % 8));
-            }
-            out.insert(out.end(), row.begin(), row.end());
-        }
-    };
-    if (bits == 1) {
-        rows([](int c) { return c == White ? 1U : 0U; }, 1);
-    } else {
-        rows([](int c) { return c == clear ? 0U : static_cast<unsigned>(c); }, 4);
-    }
-    rows([](int c) { return c == clear ? 1U : 0U; }, 1);  // the mask: 1 is transparent
+    for (const QByteArray& image : images) out.append(image);
     return out;
 }
 
-QImage toImage(const Picture& p, int size) {
-    QImage img(size, size, QImage::Format_ARGB32);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
-            const int c = p[static_cast<std::size_t>(y * size + x)];
-            img.setPixel(x, y, c == clear ? 0U : vga[static_cast<std::size_t>(c)]);
-        }
+// The images of an .ico, by size, read back; nothing when it is not one as written above.
+std::optional<std::vector<QImage>> readIco(const QByteArray& in) {
+    if (in.size() < 6 || get16(in, 0) != 0 || get16(in, 2) != 1) return std::nullopt;
+    const unsigned count = get16(in, 4);
+    std::vector<QImage> images;
+    for (unsigned i = 0; i < count; ++i) {
+        const qsizetype entry = 6 + 16 * static_cast<qsizetype>(i);
+        if (in.size() < entry + 16) return std::nullopt;
+        const unsigned length = get32(in, entry + 8), offset = get32(in, entry + 12);
+        if (offset + length > static_cast<unsigned>(in.size())) return std::nullopt;
+        QImage image = QImage::fromData(in.mid(offset, length), "PNG");
+        if (image.isNull()) return std::nullopt;
+        images.push_back(image.convertToFormat(QImage::Format_ARGB32));
     }
-    return img;
+    return images;
+}
+
+bool write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc != 4) return 2;
-    struct Entry {
-        int size, bits;
-        std::vector<std::uint8_t> data;
-    };
-    std::vector<Entry> entries{{32, 1, dib(draw(32, true), 32, 1)},
-                               {32, 4, dib(draw(32, false), 32, 4)},
-                               {16, 4, dib(draw(16, false), 16, 4)}};
-    std::vector<std::uint8_t> ico;
-    put16(ico, 0);
-    put16(ico, 1);  // an icon
-    put16(ico, static_cast<unsigned>(entries.size()));
-    unsigned offset = 6 + 16 * static_cast<unsigned>(entries.size());
-    for (const Entry& e : entries) {
-        ico.push_back(static_cast<std::uint8_t>(e.size));
-        ico.push_back(static_cast<std::uint8_t>(e.size));
-        ico.push_back(static_cast<std::uint8_t>(e.bits == 1 ? 2 : 16));
-        ico.push_back(0);
-        put16(ico, 1);
-        put16(ico, static_cast<unsigned>(e.bits));
-        put32(ico, static_cast<unsigned>(e.data.size()));
-        put32(ico, offset);
-        offset += static_cast<unsigned>(e.data.size());
+    const bool check = argc == 4 && QByteArray(argv[1]) == "--check";
+    if (argc != (check ? 4 : 3)) {
+        std::fprintf(stderr, "usage: make_icon [--check] SVG DIR\n");
+        return 2;
     }
-    for (const Entry& e : entries) ico.insert(ico.end(), e.data.begin(), e.data.end());
-
-    QFile out(QString::fromLocal8Bit(argv[1]));
-    if (!out.open(QIODevice::WriteOnly) ||
-        out.write(reinterpret_cast<const char*>(ico.data()), static_cast<qint64>(ico.size())) !=
-            static_cast<qint64>(ico.size())) {
+    QGuiApplication app(argc, argv);
+    QSvgRenderer svg(QString::fromLocal8Bit(argv[check ? 2 : 1]));
+    if (!svg.isValid()) {
+        std::fprintf(stderr, "make_icon: %s is not a drawing\n", argv[check ? 2 : 1]);
         return 1;
     }
-    const bool ok = toImage(draw(16, false), 16).save(QString::fromLocal8Bit(argv[2]), "PNG") &&
-                    toImage(draw(32, false), 32).save(QString::fromLocal8Bit(argv[3]), "PNG");
-    return ok ? 0 : 1;
+    const QString dir = QString::fromLocal8Bit(argv[check ? 3 : 2]) + QLatin1Char('/');
+    auto pngName = [&](int size) { return dir + QStringLiteral("tirval-%1.png").arg(size); };
+    const QString icoName = dir + QStringLiteral("tirval.ico");
+
+    std::vector<int> sizes(std::begin(icoSizes), std::end(icoSizes));
+    if (!check) {
+        for (int size : pngSizes) {
+            if (!write(pngName(size), png(render(svg, size)))) return 1;
+        }
+        std::vector<QByteArray> images;
+        for (int size : icoSizes) images.push_back(png(render(svg, size)));
+        return write(icoName, ico(images, sizes)) ? 0 : 1;
+    }
+
+    int differ = 0;
+    for (int size : pngSizes) {
+        const QImage committed = QImage(pngName(size)).convertToFormat(QImage::Format_ARGB32);
+        if (committed != render(svg, size)) {
+            std::fprintf(stderr, "not as drawn: %s\n", qPrintable(pngName(size)));
+            ++differ;
+        }
+    }
+    QFile file(icoName);
+    const std::optional<std::vector<QImage>> images =
+        file.open(QIODevice::ReadOnly) ? readIco(file.readAll()) : std::nullopt;
+    bool icoSame = images && images->size() == sizes.size();
+    for (std::size_t i = 0; icoSame && i < sizes.size(); ++i) {
+        icoSame = (*images)[i] == render(svg, sizes[i]);
+    }
+    if (!icoSame) {
+        std::fprintf(stderr, "not as drawn: %s\n", qPrintable(icoName));
+        ++differ;
+    }
+    if (differ > 0) {
+        std::fprintf(stderr, "run scripts/redraw_icons.sh and commit the icons\n");
+        return 1;
+    }
+    return 0;
 }

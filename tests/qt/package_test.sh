@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the .deb, checks what it declares and holds, has lintian find neither an error nor a
+# Builds the .deb twice, as here and as on another machine, the same bytes; checks what it declares and holds, has lintian find neither an error nor a
 # warning in it, validates its desktop entry and AppStream file, unpacks it into a throw-away root and starts the unpacked program on a virtual display
 # until its window appears, then closes the window and expects status 0. Nothing is installed on the machine, and nothing is left behind.
 # Usage: package_test.sh BUILD_DIR APP_ID
@@ -10,8 +10,14 @@ work=$(mktemp -d)
 app="" xvfb=""
 trap 'kill $app $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 
-(cd "$build" && cpack -G DEB -B "$work/out" >/dev/null)
+# Made as on another machine (umask 002, another time zone and locale) and as here: the same bytes.
+(cd "$build" && umask 002 && TZ=Asia/Vladivostok LC_ALL=C.UTF-8 cpack -G DEB -B "$work/out" >/dev/null)
+(cd "$build" && umask 022 && TZ=UTC LC_ALL=C cpack -G DEB -B "$work/here" >/dev/null)
 deb=$(ls "$work"/out/*.deb)
+if ! cmp -s "$deb" "$work/here/$(basename "$deb")"; then
+    echo "FAILED: the .deb differs with the umask, the time zone or the locale" >&2
+    exit 1
+fi
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 check() { if ! eval "$1"; then echo "FAILED: $1" >&2; exit 1; fi; }
@@ -29,9 +35,12 @@ root=$work/root/usr
 app_id=$2
 for f in bin/tirval share/applications/$app_id.desktop \
          share/metainfo/$app_id.metainfo.xml \
-         share/icons/hicolor/16x16/apps/$app_id.png \
-         share/icons/hicolor/32x32/apps/$app_id.png; do
+         share/icons/hicolor/scalable/apps/$app_id.svg; do
     check "[ -f '$root/$f' ]"
+done
+# The icon at every size a menu, a panel and a software centre ask for.
+for size in 16 24 32 48 64 128 256; do
+    check "file '$root/share/icons/hicolor/${size}x$size/apps/$app_id.png' | grep -q ': PNG image data, $size x $size,'"
 done
 for f in share/doc/tirval/copyright share/doc/tirval/changelog.gz \
          share/man/man1/tirval.1.gz share/man/ru/man1/tirval.1.gz; do
@@ -41,15 +50,19 @@ check 'head -n 1 "$root/share/doc/tirval/copyright" | grep -q "^Format: https://
 check 'zcat "$root/share/doc/tirval/changelog.gz" | head -n 1 | grep -q "^tirval ($version) "'
 check 'zcat "$root/share/man/man1/tirval.1.gz" | grep -q "^.TH TIRVAL 1 .* $version\""'
 check 'zcat "$root/share/man/ru/man1/tirval.1.gz" | grep -q "^.SH ИМЯ"'
-# No error and no warning; the notes it only informs of are listed and allowed.
+# No error and no warning; the notes it only informs of are listed and allowed, but none of its
+# hardening notes.
 lintian --display-info --pedantic --fail-on error,warning "$deb" 2> >(grep -v 'running with root privileges' >&2) \
-    || { echo "FAILED: lintian found an error or a warning" >&2; exit 1; }
-echo "lintian: no error, no warning"
+    >"$work/lintian.txt" || { cat "$work/lintian.txt"; echo "FAILED: lintian found an error or a warning" >&2; exit 1; }
+cat "$work/lintian.txt"
+check '! grep -q "hardening-" "$work/lintian.txt"'
+echo "lintian: no error, no warning, no hardening note"
+# The packaged (stripped) program hardened as Debian builds: control-flow marks aside, which
+# Debian 12's C start-up files do not carry (tests/qt/CMakeLists.txt).
+hardening-check --nocfprotection "$root/bin/tirval"
 desktop-file-validate "$root/share/applications/$app_id.desktop"
 appstreamcli validate --no-net --pedantic "$root/share/metainfo/$app_id.metainfo.xml" >/dev/null
 check 'grep -q "release version=\"$version\"" "$root/share/metainfo/$app_id.metainfo.xml"'
-check 'file "$root/share/icons/hicolor/16x16/apps/$app_id.png" | grep -q "16 x 16"'
-check 'file "$root/share/icons/hicolor/32x32/apps/$app_id.png" | grep -q "32 x 32"'
 
 source "$(dirname "$0")/../../scripts/virtual_display.sh"
 start_virtual_display
@@ -61,8 +74,14 @@ for _ in $(seq 100); do
     id=$(xwininfo -root -tree 2>/dev/null | grep '"Тирвал — ' | awk '{print $1}' | head -n 1 || true)
     if [ -n "$id" ]; then
         icons=$(xprop -id "$id" _NET_WM_ICON)
-        check 'grep -q "Icon (16 x 16)" <<<"$icons" && grep -q "Icon (32 x 32)" <<<"$icons"'
-        echo "the packaged program showed its window, with its icon"
+        for size in 16 24 32 48 64; do
+            check "grep -q 'Icon ($size x $size)' <<<\"\$icons\""
+        done
+        # The shell finds the menu entry of the window by its WM_CLASS instance.
+        wm_class=$(xprop -id "$id" WM_CLASS)
+        startup=$(sed -n 's/^StartupWMClass=//p' "$root/share/applications/$app_id.desktop")
+        check '[ -n "$startup" ] && grep -q "^WM_CLASS(STRING) = \"$startup\"," <<<"$wm_class"'
+        echo "the packaged program showed its window, with its icon and the menu entry's WM_CLASS"
         # Closing the window ends the program at once, with status 0.
         "$build/tools/close_window" "Тирвал — "
         for _ in $(seq 50); do kill -0 "$app" 2>/dev/null || break; sleep 0.1; done
