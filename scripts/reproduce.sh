@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Checks that the release files reproduce: builds them twice from clean clones of one commit, in
 # two scratch folders of different names, the second build starting at least a minute after the
-# first, and compares them byte for byte: the .deb, tirval.exe, the zip, the installer and the two
-# SHA256SUMS. Prints each file's size and SHA-256. Exits non-zero when any file differs. The
+# first, and compares them byte for byte: the .deb, both tirval.exe, the zips, the installer and
+# the two SHA256SUMS. Prints each file's size and SHA-256. Exits non-zero when any file differs. The
 # scratch folders are removed afterwards, on success and on failure.
 # Usage: scripts/reproduce.sh [COMMIT]   (HEAD when not given; uncommitted changes are not built)
 #   REPRODUCE_GAP=SECONDS  the least time between the two builds' starts (60)
@@ -23,6 +23,8 @@ build_in() {
     if ! (cd "$dir" &&
           cmake --preset release && cmake --build --preset release --target tirval -j 8 &&
           cpack --preset release &&
+          cmake --preset windows32 && cmake --build --preset windows32 --target tirval -j 8 &&
+          cpack --preset windows32 &&
           cmake --preset windows && cmake --build --preset windows --target tirval -j 8 &&
           cpack --preset windows) >"$log" 2>&1; then
         tail -n 40 "$log" >&2
@@ -43,7 +45,7 @@ files=()
 for dir in build build-windows; do
     files+=($(sed "s|^[0-9a-f]*  |$dir/|" "$scratch/first/$dir/SHA256SUMS") "$dir/SHA256SUMS")
 done
-files+=(build-windows/app/tirval.exe)
+files+=(build-windows/app/tirval.exe build-windows32/app/tirval.exe)
 status=0
 for f in "${files[@]}"; do
     a=$scratch/first/$f b=$scratch/second-build/$f
