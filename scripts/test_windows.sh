@@ -1,16 +1,26 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The Windows stage: cross-builds the program, its tests, the installer and the zip; runs the
-# tests under Wine on a virtual display in a prefix of its own; then tries the installer and the
-# uninstaller (tests/win32/installer_test.sh). Exits non-zero on any failure. Installs what it
-# needs first.
+# The Windows stage: cross-builds the 32-bit and the 64-bit program, their tests, the installer
+# and the zips; runs the tests under Wine on a virtual display, the 64-bit build's in a 64-bit
+# prefix of its own and the 32-bit build's in a 32-bit one, compares the programs' formula and
+# number-text digests with the Linux build's, and tries the installer and the uninstaller in each
+# prefix (tests/win32/installer_test.sh). Exits non-zero on any failure. Installs what it needs
+# first.
 # Usage: scripts/test_windows.sh [ctest options]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build-windows
+build32=build-windows32
 
 scripts/setup.sh test-windows
 
+# The Linux build's digest programs, to compare the Windows programs' results with.
+cmake --preset release >/dev/null
+cmake --build --preset release --target formula_digest_o2 number_text_digest
+# The 32-bit build first: the installer holds its program.
+cmake --preset windows32 >/dev/null
+cmake --build --preset windows32
+cpack --preset windows32
 cmake --preset windows >/dev/null
 cmake --build --preset windows
 cpack --preset windows
@@ -24,18 +34,42 @@ cleanup() {
     kill "$xvfb" 2>/dev/null || true
 }
 trap cleanup EXIT
-start_wine_prefix
 
-# The window tests first, one at a time: a long run of the floating-point tests under Wine leaves
-# the next programs that open windows slow to start. They are the Win32 window's own (Win32…) and
-# those every front end shares (FrontEnd…).
-# A failure of the tests is told at the end, after the installer's checks have run as well.
+# A failure of the tests is told at the end, after every check has run.
 status=0
-window_tests='^(Win32|FrontEnd)'
-ctest --preset windows -R "$window_tests" "$@" || status=1
-ctest --preset windows -E "$window_tests" -j2 "$@" || status=1
+linux_digests=$(build/tests/formula_digest_o2 && build/tests/number_text_digest)
+same_digests() {  # same_digests BUILD: its digest programs under Wine print what the Linux build's do
+    local got
+    got=$(wine "$1/tests/formula_digest_o2.exe" && wine "$1/tests/number_text_digest.exe") || got="(failed)"
+    got=$(tr -d '\r' <<<"$got")
+    if [ "$got" = "$linux_digests" ]; then
+        echo "digests: $1 under Wine, as the Linux build: $(echo $got)"
+    else
+        echo "digests: FAILED: $1 under Wine printed $(echo $got), the Linux build $(echo $linux_digests)" >&2
+        status=1
+    fi
+}
 
-# The installer and the uninstaller: tests/win32/installer_test.sh.
-tests/win32/installer_test.sh "$build" || status=1
+# Each build in a prefix of its own kind: the 64-bit one in a 64-bit prefix, the 32-bit one in a
+# 32-bit prefix, as on a 32-bit Windows.
+for kind in 64 32; do
+    if [ "$kind" = 64 ]; then
+        preset=windows tree=$build arch=win64
+    else
+        preset=windows32 tree=$build32 arch=win32
+    fi
+    echo "== The $kind-bit program in a $kind-bit Wine prefix"
+    start_wine_prefix "$arch"
+    # The window tests first, one at a time: a long run of the floating-point tests under Wine
+    # leaves the next programs that open windows slow to start. They are the Win32 window's own
+    # (Win32…) and those every front end shares (FrontEnd…).
+    window_tests='^(Win32|FrontEnd)'
+    ctest --preset "$preset" -R "$window_tests" "$@" || status=1
+    ctest --preset "$preset" -E "$window_tests" -j2 "$@" || status=1
+    same_digests "$tree"
+    # The installer and the uninstaller: tests/win32/installer_test.sh.
+    tests/win32/installer_test.sh "$build" "$build32" || status=1
+    stop_wine_prefix
+done
 [ "$status" -eq 0 ] || echo "Windows tests: some failed, see above" >&2
 exit "$status"
