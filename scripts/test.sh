@@ -7,10 +7,11 @@
 #   4. the slow tests of the shipped build: every 32-bit value, the package (lintian too), the
 #      program on a virtual display, a press under memcheck, the release files built twice and
 #      compared byte for byte (scripts/reproduce.sh);
-#   5. the Windows stage (scripts/test_windows.sh): the program, its tests, the installer and the
-#      zip cross-built with MinGW-w64; the tests under Wine on a virtual display, a build signed
-#      with a throw-away certificate (scripts/sign_test.sh); the installer installed, started and
-#      uninstalled silently.
+#   5. the Windows stage (scripts/test_windows.sh): the 64- and 32-bit programs, their tests, the
+#      installer and the zips cross-built with MinGW-w64; the tests under Wine on a virtual
+#      display, the 32-bit ones in a 32-bit prefix, a build signed with a throw-away certificate
+#      (scripts/sign_test.sh); the installer installed, started and uninstalled in both kinds of
+#      prefix.
 # While working, `ctest --preset quick` after `cmake --build --preset release` is enough.
 set -euo pipefail
 cd "$(dirname "$0")/.."
