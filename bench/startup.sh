@@ -10,7 +10,10 @@
 #            window (bench/tirval_copies_win32.cpp) against as many copies of the floor's; in a
 #            prefix of its own with its server kept running. Then the wineserver's requests, to
 #            idle, per press and per grade click (bench/server_requests.sh).
-# Usage: bench/startup.sh [qt|windows|both] [runs]
+#   windows32  build-windows32/app/tirval.exe, the 32-bit program, under 32-bit Wine (a prefix
+#            made with WINEARCH=win32, as a 32-bit Windows) against the 32-bit build of its
+#            control floor.
+# Usage: bench/startup.sh [qt|windows|windows32|both] [runs]   (both: qt and windows)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 which=${1:-both}
@@ -46,4 +49,13 @@ if [ "$which" = windows ] || [ "$which" = both ]; then
     stop_wine_prefix
     echo "== Windows under Wine: calls to the wineserver"
     bench/server_requests.sh
+fi
+
+if [ "$which" = windows32 ]; then
+    w=build-windows32/bench
+    [ -f "$w/control_floor_win32.exe" ] || { echo "build the 32-bit Windows tree first (cmake --build --preset windows32)" >&2; exit 2; }
+    start_wine_prefix win32
+    echo "== 32-bit Windows under 32-bit Wine: the 32-bit program against the 32-bit build of its control floor"
+    "$bench" "wine build-windows32/app/tirval.exe" "wine $w/control_floor_win32.exe" "$runs"
+    stop_wine_prefix
 fi

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: MIT
 # Run by cpack after each generator (CPACK_POST_BUILD_SCRIPTS): writes the SHA-256 of what it made
 # into the checksum list beside the packages (CPACK_TIRVAL_CHECKSUMS: SHA256SUMS-linux for the
-# .deb, SHA256SUMS-win64 for the installer and the zip, so that both can be published in one
+# .deb, SHA256SUMS-windows for the installer and both zips, so that both can be published in one
 # folder), in the form `sha256sum -c` reads, one line a file, ordered by name. The lines of the
 # other packages of this version that are still there are kept (the installer's beside the zip's,
 # made one after the other); lines of another version, or of a file that is gone, are dropped.

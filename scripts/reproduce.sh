@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Checks that the release files reproduce: builds them twice from clean clones of one commit and
 # compares them byte for byte: every file that a checksum list names (the .deb, the installer,
-# the zip), the checksum lists themselves and the Windows program. The second build differs from
+# the zips), the checksum lists themselves and both Windows programs. The second build differs from
 # the first as another machine's would: a folder of another name with a space in its path, a
 # start at least a minute later, umask 002 against 022, another time zone, another locale and
 # another number of jobs. Prints each file's size and SHA-256. Exits non-zero when any file
@@ -24,6 +24,7 @@ trap 'rm -rf "$scratch"' EXIT
 # too; one line each.
 releases=(
     "release build"
+    "windows32 build-windows32 app/tirval.exe"
     "windows build-windows app/tirval.exe"
 )
 
@@ -66,8 +67,11 @@ build_in "$scratch/another machine/second" 002 Asia/Vladivostok "$other_locale" 
 files=()
 for line in "${releases[@]}"; do
     read -r preset tree extra <<<"$line"
-    lists=("$scratch/first/$tree"/SHA256SUMS-*)
-    [ -f "${lists[0]}" ] || { echo "reproduce: no checksum list in first/$tree" >&2; exit 1; }
+    # The 32-bit tree packs beside the 64-bit one, into its list: a tree may have none of its own.
+    lists=()
+    for list in "$scratch/first/$tree"/SHA256SUMS-*; do
+        [ ! -f "$list" ] || lists+=("$list")
+    done
     for list in "${lists[@]}"; do
         while read -r _ name; do
             files+=("$tree/$name")

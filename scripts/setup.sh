@@ -9,10 +9,11 @@
 #   run       build, and start the program: its Qt plugins, fonts and translations
 #   package   build, and make the Debian package (cpack --preset release); git gives the packed
 #             files the last commit's time
-#   windows   cross-build the Windows program, its tests, installer and zip (cpack --preset windows)
+#   windows   cross-build the Windows programs, 64- and 32-bit, their tests, the installer and the
+#             zips (cpack --preset windows, cpack --preset windows32)
 #   sign      sign the Windows files with Authenticode (TIRVAL_SIGN_PKCS12: cmake/authenticode.cmake)
-#   test-windows  windows and sign, and run the Windows tests under Wine on a virtual display
-#             (scripts/test_windows.sh, scripts/sign_test.sh)
+#   test-windows  windows and sign, and run the Windows tests under Wine on a virtual display,
+#             the 32-bit program under 32-bit Wine too (scripts/test_windows.sh, scripts/sign_test.sh)
 #   test      everything scripts/test.sh runs: all of the above, the sanitizers, the fuzzer, the
 #             virtual display, the screen-reader checks, valgrind, Wine
 set -euo pipefail
@@ -20,9 +21,12 @@ set -euo pipefail
 build=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libgtest-dev libgmock-dev)
 run=("${build[@]}" qt6-qpa-plugins fonts-liberation qt6-translations-l10n)
 package=("${build[@]}" dpkg-dev file git)
-windows=(cmake ninja-build git libgtest-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis zip)
+windows=(cmake ninja-build git libgtest-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+    g++-mingw-w64-i686-posix binutils-mingw-w64-i686 nsis zip)
 sign=(osslsigncode openssl)
-test_windows=("${windows[@]}" "${sign[@]}" wine xvfb xauth unzip)
+# wine32 comes from the i386 architecture, which is added to dpkg's when it is missing.
+# The Linux build too, whose results the Windows programs' are compared with.
+test_windows=("${build[@]}" "${windows[@]}" "${sign[@]}" wine wine32:i386 xvfb xauth unzip)
 test=("${run[@]}" "${package[@]}" "${test_windows[@]}"
     libbenchmark-dev
     x11-utils libx11-dev libxdamage-dev libxtst-dev
@@ -70,5 +74,8 @@ if [ "$(id -u)" -ne 0 ]; then
     as_root=(sudo)
 fi
 echo "Installing: ${missing[*]}"
+if printf '%s\n' "${missing[@]}" | grep -q ':i386$' && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    "${as_root[@]}" dpkg --add-architecture i386
+fi
 "${as_root[@]}" apt-get update -qq
 DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

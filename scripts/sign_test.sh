@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The signed Windows build: makes a throw-away self-signed code-signing certificate in a scratch
-# folder, cross-builds the program, the installer and the zip signed with it (a time-stamp server
-# is named that cannot be reached, so the fall-back to no time stamp is taken too), checks the
-# signatures of tirval.exe, of the installer and of the uninstaller that the installer writes
-# (installed silently under Wine in a prefix of its own) with osslsigncode verify against that
-# certificate, and removes the scratch folder, certificate and all.
+# folder, cross-builds the 64-bit and the 32-bit program, the installer and the zips signed with it
+# (a time-stamp server is named that cannot be reached, so the fall-back to no time stamp is taken
+# too), checks the signatures of both tirval.exe, of the programs in the zips, of the installer and
+# of the uninstaller and the program that the installer writes (installed silently under Wine in a
+# prefix of its own) with osslsigncode verify against that certificate, and removes the scratch
+# folder, certificate and all.
 # Usage: scripts/sign_test.sh   (uses DISPLAY when set, otherwise starts a virtual display)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,12 +37,20 @@ trap cleanup EXIT
 )
 
 build=$scratch/build
-cmake -S "$source" -B "$build" -G Ninja --toolchain "$source/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTIRVAL_BENCH=OFF \
-    -DTIRVAL_SIGN_PKCS12="$scratch/signing.p12" -DTIRVAL_SIGN_PASSWORD_FILE="$scratch/password" \
-    -DTIRVAL_SIGN_TIMESTAMP_URL=http://127.0.0.1:9/ >/dev/null
-cmake --build "$build" --target tirval | grep -v '^\[' || true
-(cd "$build" && cpack -G "NSIS64;ZIP" | grep -E 'warning|generated' || true)
+build32=$scratch/build32
+configure() {  # configure BUILD TOOLCHAIN [cmake options]
+    local dir=$1 toolchain=$2
+    shift 2
+    cmake -S "$source" -B "$dir" -G Ninja --toolchain "$source/cmake/$toolchain" \
+        -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DTIRVAL_BENCH=OFF \
+        -DTIRVAL_SIGN_PKCS12="$scratch/signing.p12" -DTIRVAL_SIGN_PASSWORD_FILE="$scratch/password" \
+        -DTIRVAL_SIGN_TIMESTAMP_URL=http://127.0.0.1:9/ "$@" >/dev/null
+    cmake --build "$dir" --target tirval | grep -v '^\[' || true
+}
+configure "$build32" mingw-w64-i686.cmake
+configure "$build" mingw-w64-x86_64.cmake -DTIRVAL_WINDOWS32_BINARY_DIR="$build32"
+(cd "$build32" && cpack -G ZIP | grep -E 'warning|generated' || true)
+(cd "$build" && cpack -G "NSIS;ZIP" | grep -E 'warning|generated' || true)
 
 status=0
 verify() {
@@ -54,11 +63,15 @@ verify() {
         status=1
     fi
 }
-verify tirval.exe "$build/app/tirval.exe"
-mkdir "$scratch/zip"
-(cd "$scratch/zip" && cmake -E tar xf "$build"/tirval-*-win64.zip)
-zipped=("$scratch"/zip/Tirval-*/tirval.exe)  # the zip's files are in its folder Tirval-<version>
-verify "tirval.exe in the zip" "${zipped[0]}"
+verify "tirval.exe, 64-bit" "$build/app/tirval.exe"
+verify "tirval.exe, 32-bit" "$build32/app/tirval.exe"
+for zip in "$build"/tirval-*-win64.zip "$build32"/tirval-*-win32.zip; do
+    mkdir "$scratch/zip"
+    (cd "$scratch/zip" && cmake -E tar xf "$zip")
+    zipped=("$scratch"/zip/Tirval-*/tirval.exe)  # the zip's files are in its folder Tirval-<version>
+    verify "tirval.exe in $(basename "$zip")" "${zipped[0]}"
+    rm -r "$scratch/zip"
+done
 setup=$(ls "$build"/tirval-*-setup.exe)
 verify "$(basename "$setup")" "$setup"
 
@@ -70,5 +83,6 @@ fi
 start_wine_prefix
 wine "$setup" /S '/D=C:\signed'
 verify uninstall.exe "$(winepath -u 'C:\signed\uninstall.exe' 2>/dev/null)"
-[ "$status" -eq 0 ] && echo "sign test: all three files carry a signature that verifies"
+verify "tirval.exe as installed" "$(winepath -u 'C:\signed\tirval.exe' 2>/dev/null)"
+[ "$status" -eq 0 ] && echo "sign test: every file carries a signature that verifies"
 exit "$status"

@@ -4,10 +4,11 @@
 #   1. the shipped build (Release, warnings as errors): the quick tests, seconds;
 #   then, beside the Linux stages below, each with its output in build/stage-logs/:
 #      the libFuzzer target for the number conversions, a bounded run;
-#      the Windows stage (scripts/test_windows.sh): the program, its tests, the installer and the
-#      zip cross-built with MinGW-w64; the tests under Wine on a virtual display, a build signed
-#      with a throw-away certificate (scripts/sign_test.sh); the installer installed, started and
-#      uninstalled;
+#      the Windows stage (scripts/test_windows.sh): the 64- and 32-bit programs, their tests, the
+#      installer and the zips cross-built with MinGW-w64; the tests under Wine on a virtual
+#      display, the 32-bit ones in a 32-bit prefix, a build signed with a throw-away certificate
+#      (scripts/sign_test.sh); the installer installed, started and uninstalled in both kinds of
+#      prefix;
 #   2. the quick tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
 #   3. the slow tests of the shipped build: every 32-bit value, the package (lintian too), the
 #      program on a virtual display, the screen-reader checks, a press under memcheck, the release

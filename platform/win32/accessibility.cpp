@@ -21,6 +21,9 @@ constexpr GUID clsidAccPropServices{0xb5f8350b, 0x0548, 0x48b1, {0xa6, 0xee, 0x8
 constexpr GUID iidAccPropServices{0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
 constexpr GUID liveSettingProperty{0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
 constexpr LONG livePolite = 1;
+// The event that a live region changed, of Windows 8 and later (EVENT_OBJECT_LIVEREGIONCHANGED,
+// which Windows 7's headers lack); Windows 7 passes an event it has no name for on as any other.
+constexpr DWORD liveRegionChanged = 0x8019;
 
 }  // namespace
 
@@ -70,7 +73,7 @@ void clearLiveRegion(HWND box) {
 
 void announce(HWND box) {
     NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, box, OBJID_CLIENT, CHILDID_SELF);
-    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, box, OBJID_CLIENT, CHILDID_SELF);
+    NotifyWinEvent(liveRegionChanged, box, OBJID_CLIENT, CHILDID_SELF);
 }
 
 }  // namespace tirval::win32

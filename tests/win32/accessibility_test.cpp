@@ -252,6 +252,8 @@ void CALLBACK listen(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG ch
 // screen reader reads the caption with the result; a failed press and a switch of captions
 // raise nothing on it.
 TEST_F(Win32Accessibility, APressIsAnnouncedOnTheReadOut) {
+    // EVENT_OBJECT_LIVEREGIONCHANGED of Windows 8, which Windows 7's headers do not name.
+    constexpr DWORD EVENT_OBJECT_LIVEREGIONCHANGED = 0x8019;
     heard().clear();
     listenedTo() = h("T4");
     const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,

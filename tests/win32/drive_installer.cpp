@@ -35,40 +35,44 @@ std::wstring text(HWND window) {
 }
 
 // The first top-level dialog that has a control with this id, and, when given, one with the other.
+// (The callbacks are functions of their own: a lambda has the C calling convention, which 32-bit
+// Windows does not call back with.)
+struct DialogSearch {
+    int id, alsoId;
+    HWND found;
+    static BOOL CALLBACK visit(HWND window, LPARAM data) {
+        auto& s = *reinterpret_cast<DialogSearch*>(data);
+        if (className(window) != L"#32770" || !IsWindowVisible(window)) return TRUE;
+        if (GetDlgItem(window, s.id) == nullptr) return TRUE;
+        if (s.alsoId != 0 && GetDlgItem(window, s.alsoId) == nullptr) return TRUE;
+        s.found = window;
+        return FALSE;
+    }
+};
+
 HWND findDialog(int id, int alsoId = 0) {
-    struct Search {
-        int id, alsoId;
-        HWND found;
-    } search{id, alsoId, nullptr};
-    EnumWindows(
-        [](HWND window, LPARAM data) -> BOOL {
-            auto& s = *reinterpret_cast<Search*>(data);
-            if (className(window) != L"#32770" || !IsWindowVisible(window)) return TRUE;
-            if (GetDlgItem(window, s.id) == nullptr) return TRUE;
-            if (s.alsoId != 0 && GetDlgItem(window, s.alsoId) == nullptr) return TRUE;
-            s.found = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    DialogSearch search{id, alsoId, nullptr};
+    EnumWindows(&DialogSearch::visit, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 
 // The first descendant of the window that the test accepts.
 template <typename Test>
+struct ChildSearch {
+    Test& test;
+    HWND found;
+    static BOOL CALLBACK visit(HWND window, LPARAM data) {
+        auto& s = *reinterpret_cast<ChildSearch*>(data);
+        if (!IsWindowVisible(window) || !s.test(window)) return TRUE;
+        s.found = window;
+        return FALSE;
+    }
+};
+
+template <typename Test>
 HWND findChild(HWND parent, Test test) {
-    struct Search {
-        Test& test;
-        HWND found;
-    } search{test, nullptr};
-    EnumChildWindows(
-        parent,
-        [](HWND window, LPARAM data) -> BOOL {
-            auto& s = *reinterpret_cast<Search*>(data);
-            if (!IsWindowVisible(window) || !s.test(window)) return TRUE;
-            s.found = window;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    ChildSearch<Test> search{test, nullptr};
+    EnumChildWindows(parent, &ChildSearch<Test>::visit, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 

@@ -4,14 +4,31 @@
 # the display the caller has set up (scripts/test_windows.sh): installed silently and through its
 # pages, started from the Start menu, over the running program, twice, in another folder, an
 # upgrade over it, and removed again. Every check runs; exits non-zero when any failed.
-# Usage: tests/win32/installer_test.sh BUILD_DIR   (with WINEPREFIX and DISPLAY set)
+# In a 32-bit prefix (WINEARCH=win32) the 32-bit program must go in, in a 64-bit one the 64-bit
+# program, registered in the 64-bit view of the registry; there an install by the 1.00 installer,
+# which was 64-bit only, is upgraded too.
+# Usage: tests/win32/installer_test.sh BUILD_DIR BUILD32_DIR   (with WINEPREFIX and DISPLAY set)
+#   BUILD_DIR    the 64-bit build (the windows preset), with the installer and the zips
+#   BUILD32_DIR  the 32-bit build (the windows32 preset), whose program the installer holds
 set -uo pipefail
 build=$1
+build32=$2
+source_dir=$(cd "$(dirname "$0")/../.." && pwd)
 setup=$(ls "$build"/tirval-*-setup.exe)
-zip=$(ls "$build"/tirval-*-win64.zip)
-await_window=$build/tests/win32/await_window.exe
-drive=$build/tests/win32/drive_installer.exe
+zip64=$(ls "$build"/tirval-*-win64.zip)
+zip32=$(ls "$build"/tirval-*-win32.zip)
+if [ -d "$WINEPREFIX/drive_c/windows/syswow64" ]; then
+    kind=64-bit tools=$build
+else
+    kind=32-bit tools=$build32
+fi
+expected=$tools/app/tirval.exe  # the program the installer must put in place
+await_window=$tools/tests/win32/await_window.exe
+drive=$tools/tests/win32/drive_installer.exe
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tirval'
+# The installer before the one for both kinds of Windows, as 1.00 shipped it: the last commit of
+# its script, for the upgrade from it.
+legacy_commit=de450b9c1b148c2f06653340681276039ff99ccd
 default_place='C:\Program Files\Tirval'
 other_place='C:\Apps\Tirval'
 menu=$(winepath -u 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs' 2>/dev/null)
@@ -48,16 +65,29 @@ play() {
 # A test build 1.01 of the same program, to upgrade to: made in a scratch folder, never shipped.
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-cpack -G NSIS64 --config "$build/CPackConfig.cmake" -D CPACK_PACKAGE_VERSION=1.01 -B "$scratch" >/dev/null
+cpack -G NSIS --config "$build/CPackConfig.cmake" -D CPACK_PACKAGE_VERSION=1.01 -B "$scratch" >/dev/null
 setup101=$scratch/tirval-1.01-setup.exe
 [ -f "$setup101" ] || fail "the test installer 1.01 was not made"
+# The 1.00 installer: its script from the history, made with CPack's 64-bit generator over the
+# 64-bit program's files, as it was.
+if [ "$kind" = 64-bit ]; then
+    mkdir "$scratch/legacy"
+    if git -C "$source_dir" show "$legacy_commit:packaging/nsis/NSIS.template.in" >"$scratch/legacy/NSIS.template.in"; then
+        cpack -G NSIS64 --config "$build/CPackConfig.cmake" -D CPACK_MODULE_PATH="$scratch/legacy" \
+            -B "$scratch/legacy" >/dev/null
+    fi
+    setup100=$(ls "$scratch"/legacy/tirval-*.exe 2>/dev/null)
+    [ -n "$setup100" ] || fail "the 1.00 installer was not made from commit $legacy_commit"
+fi
 
 unix() { winepath -u "$1" 2>/dev/null; }
+# The registry as Windows' list of installed programs reads it: the 64-bit view on 64-bit
+# Windows (reg.exe under Wine is the 32-bit one once Wine's 32-bit side is there).
 value() {  # value NAME: the uninstall key's value, empty when there is none
-    wine reg query "$key" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 \+REG_[A-Z_]\+ \+//p"
+    wine reg query "$key" /v "$1" /reg:64 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 \+REG_[A-Z_]\+ \+//p"
 }
 entries() {  # how many programs of ours the list of installed programs holds
-    wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' 2>/dev/null | tr -d '\r' |
+    wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /reg:64 2>/dev/null | tr -d '\r' |
         grep -ci 'tirval$'
 }
 state() {  # what an install leaves, to compare before and after: files, key, shortcut
@@ -83,6 +113,12 @@ installed_at() {  # installed_at PLACE VERSION: every file, the key and the shor
     for f in "${files[@]}"; do
         [ -f "$dir/$f" ] || fail "$f is not in $1"
     done
+    [ "$(cd "$dir" 2>/dev/null && ls -A | sort | tr '\n' ' ')" = "$(printf '%s\n' "${files[@]}" | sort | tr '\n' ' ')" ] ||
+        fail "$1 holds $(ls -A "$dir" | tr '\n' ' '), not just ${files[*]}"
+    cmp -s "$dir/tirval.exe" "$expected" || fail "the tirval.exe in $1 is not the $kind program $expected"
+    if [ "$kind" = 64-bit ] && wine reg query "$key" /reg:32 >/dev/null 2>&1; then
+        fail "the uninstall key is in the 32-bit view of the registry"
+    fi
     [ "$(value DisplayVersion)" = "$2" ] || fail "the uninstall key gives version '$(value DisplayVersion)', not $2"
     [ "$(value InstallLocation)" = "$1" ] || fail "the uninstall key gives '$(value InstallLocation)', not $1"
     [ "$(entries)" -eq 1 ] || fail "$(entries) entries in the list of installed programs"
@@ -117,7 +153,7 @@ close_program() {
     wait "$program"
 }
 
-echo "installer: $(basename "$setup"), the test build $(basename "$setup101")"
+echo "installer: $(basename "$setup"), the test build $(basename "$setup101"), in a $kind prefix"
 
 # Silent install: the files, the licence beside the program, the key with the size it takes.
 wine "$setup" /S || fail "the silent install exited with $?"
@@ -130,12 +166,17 @@ if [ -z "$size" ] || [ "$((size))" -ne $((bytes / 1024)) ]; then
 fi
 ok "installed silently into $default_place, $((bytes / 1024)) KB"
 
-# The zip: the program with its licence and notices.
-listing=$(unzip -l "$zip")
-for f in tirval.exe LICENSE.txt THIRD_PARTY_NOTICES.txt; do
-    grep -q " $f\$" <<<"$listing" || fail "the zip lacks $f"
+# The zips: each the program of its kind with its licence and notices.
+for pair in "$zip64 $build" "$zip32 $build32"; do
+    set -- $pair
+    listing=$(unzip -l "$1")
+    # The zip's files are in its folder Tirval-<version>.
+    for f in tirval.exe LICENSE.txt THIRD_PARTY_NOTICES.txt; do
+        grep -q " Tirval-[0-9.]*/$f\$" <<<"$listing" || fail "$(basename "$1") lacks Tirval-<version>/$f"
+    done
+    unzip -p "$1" 'Tirval-*/tirval.exe' | cmp -s - "$2/app/tirval.exe" || fail "the tirval.exe in $(basename "$1") is not $2/app/tirval.exe"
 done
-ok "the zip holds the program, LICENSE.txt and THIRD_PARTY_NOTICES.txt"
+ok "the zips hold the program of their kind, LICENSE.txt and THIRD_PARTY_NOTICES.txt"
 
 # The Start-menu entry starts the program.
 from_shortcut
@@ -207,6 +248,19 @@ quiet=$(value QuietUninstallString)
 wine "$dir/uninstall.exe" /S || fail "the silent uninstall exited with $?"
 nothing_left "$default_place" "$other_place"
 ok "uninstalled silently, nothing left"
+
+# Installed by the 1.00 installer, 64-bit with its uninstall key in the 64-bit view, in a folder
+# of the administrator's choice: the upgrade finds it there and keeps it there.
+if [ "$kind" = 64-bit ] && [ -n "$setup100" ]; then
+    wine "$setup100" /S "/D=$other_place" || fail "the 1.00 installer exited with $?"
+    installed_at "$other_place" 1.00
+    wine "$setup101" /S || fail "the upgrade from the 1.00 install exited with $?"
+    installed_at "$other_place" 1.01
+    [ ! -e "$dir" ] || fail "the upgrade from the 1.00 install put a copy into $default_place"
+    wine "$(unix "$other_place")/uninstall.exe" /S || fail "the silent uninstall exited with $?"
+    nothing_left "$other_place" "$default_place"
+    ok "upgraded in place from the 1.00 installer's install in $other_place"
+fi
 
 [ "$failures" -eq 0 ] || { echo "installer: $failures checks failed" >&2; exit 1; }
 echo "installer: all checks passed"

@@ -1,0 +1,30 @@
+# SPDX-License-Identifier: MIT
+# Fails unless the code of LIBRARY, disassembled by OBJDUMP, does its floating-point arithmetic in
+# SSE2 (mulsd, the double product, found) and none in the x87 unit, whose 80-bit intermediates
+# round twice: of the x87 instructions (every mnemonic that starts with f) only the loads and
+# stores (fld, fst, fstp), with which the 32-bit calling convention returns a float, may appear.
+cmake_minimum_required(VERSION 3.25)
+execute_process(COMMAND ${OBJDUMP} -d --no-show-raw-insn ${LIBRARY} OUTPUT_VARIABLE dump RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${OBJDUMP} -d ${LIBRARY} failed: ${rc}")
+endif()
+string(REGEX MATCHALL "\n +[0-9a-f]+:\t[a-z0-9.]+" instructions "${dump}")
+set(x87 "")
+set(sse2 0)
+foreach(instruction IN LISTS instructions)
+    string(REGEX REPLACE ".*\t" "" mnemonic "${instruction}")
+    if(mnemonic STREQUAL "mulsd")
+        math(EXPR sse2 "${sse2} + 1")
+    elseif(mnemonic MATCHES "^f" AND NOT mnemonic MATCHES "^f(ld|st|stp)[slt]?$")
+        list(APPEND x87 "${mnemonic}")
+    endif()
+endforeach()
+if(x87)
+    list(REMOVE_DUPLICATES x87)
+    message(FATAL_ERROR "${LIBRARY} computes in the x87 unit: ${x87}")
+endif()
+if(sse2 EQUAL 0)
+    message(FATAL_ERROR "no SSE2 product (mulsd) in ${LIBRARY}: ${OBJDUMP} -d printed\n${dump}")
+endif()
+list(LENGTH instructions count)
+message(STATUS "${count} instructions, ${sse2} SSE2 products, no x87 arithmetic")
