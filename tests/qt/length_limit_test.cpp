@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include <QAccessible>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QDrag>
 #include <QMimeData>
 
@@ -109,6 +111,55 @@ TEST_F(LengthLimit, APasteIsMeasuredWithoutItsOuterLineBreaks) {
     EXPECT_EQ(messageAndBack(top(), [&] { QTest::keyClick(box("T1"), Qt::Key_V, Qt::ControlModifier); }), "");
     EXPECT_EQ(textOf("T1"), QString(32'767, QLatin1Char('7')));
     QApplication::clipboard()->clear();
+}
+
+// An input method's commit is one more route: what does not fit is refused whole with the
+// message, the box as it was; what fits goes in.
+TEST_F(LengthLimit, AnInputMethodsCommitIsRefusedWholeOverTheLimit) {
+    type("T1", "");
+    box("T1")->setText(QString(32'760, QLatin1Char('1')));
+    placeCursor(box("T1"), 4, 0);
+    const auto commit = [&](const QString& text) {
+        return messageAndBack(top(), [&] {
+            QInputMethodEvent event;
+            event.setCommitString(text);
+            QApplication::sendEvent(box("T1"), &event);
+        });
+    };
+    EXPECT_EQ(commit(QString(20, QLatin1Char('2'))), messages::textTooLong);
+    EXPECT_EQ(textOf("T1"), QString(32'760, QLatin1Char('1')));
+    EXPECT_EQ(box("T1")->cursorPosition(), 4);
+    EXPECT_EQ(commit(QString(7, QLatin1Char('2'))), "");
+    EXPECT_EQ(textOf("T1"), QString(4, QLatin1Char('1')) + QString(7, QLatin1Char('2')) + QString(32'756, QLatin1Char('1')));
+}
+
+// What a screen reader writes through the box's editable text (AT-SPI's SetTextContents,
+// InsertText and PasteText end there) is refused whole when it does not fit: the box keeps its
+// text, cursor and selection, and no message comes, as no person typed it. What fits goes in.
+TEST_F(LengthLimit, AScreenReadersWriteIsRefusedWholeOverTheLimit) {
+    type("T1", "1000");
+    type("T2", "10");
+    placeCursor(box("T2"), 0, 1);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box("T2"));
+    ASSERT_NE(a, nullptr);
+    QAccessibleEditableTextInterface* editable = a->editableTextInterface();
+    ASSERT_NE(editable, nullptr);
+    EXPECT_EQ(messageAndBack(top(), [&] { editable->replaceText(0, 2, QString(32'766, QLatin1Char(' ')) + QStringLiteral("12")); }), "");
+    EXPECT_EQ(textOf("T2"), "10");
+    EXPECT_EQ(box("T2")->selectedText(), "1");
+    EXPECT_EQ(box("T2")->selectionStart(), 0);
+    EXPECT_EQ(press(), "");
+    EXPECT_EQ(textOf("T4"), "0,7005679");
+
+    box("T2")->setText(QString(32'760, QLatin1Char('0')));
+    box("T2")->setCursorPosition(3);
+    EXPECT_EQ(messageAndBack(top(), [&] { editable->insertText(5, QString(20, QLatin1Char('9'))); }), "");
+    EXPECT_EQ(textOf("T2"), QString(32'760, QLatin1Char('0')));
+    EXPECT_EQ(box("T2")->cursorPosition(), 3);
+    editable->insertText(0, QStringLiteral("1234567"));
+    EXPECT_EQ(textOf("T2"), QStringLiteral("1234567") + QString(32'760, QLatin1Char('0')));
+    editable->replaceText(0, 32'767, QStringLiteral("10"));
+    EXPECT_EQ(textOf("T2"), "10");
 }
 
 }  // namespace
