@@ -3,6 +3,8 @@
 // lasts): the X11 primary selection pasted into a box with the middle mouse button, up to 32 767
 // characters taken, more refused whole with a message; and a copy dragged within a full box.
 #include <QClipboard>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QDrag>
 #include <QGuiApplication>
 #include <QMimeData>
@@ -80,6 +82,51 @@ TEST(SelectionPaste, ACopyDraggedWithinAFullBoxIsRefused) {
 
     EXPECT_EQ(message, messages::textTooLong);
     EXPECT_TRUE(t2->text() == full) << "the box now begins " << t2->text().left(12).toStdString();
+}
+
+// Another program owns the clipboard and the selection and fails the paste: it dies on the
+// request, never answers, answers that it has no text, or breaks off a large text it began to
+// send. By Ctrl+V and by a middle click the box keeps what it held (by Ctrl+V its selection too),
+// no message comes, and the window answers again after the second the paste waits, well before
+// the five seconds Qt's own clipboard would.
+TEST(SelectionPaste, AClipboardOwnerThatFailsChangesNothing) {
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    Form window(mainForm(), layoutTable());
+    bindMainWindow(window);
+    window.window()->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.window()));
+    QApplication::setActiveWindow(window.window());
+    auto* t1 = qobject_cast<QLineEdit*>(window.control("T1"));
+    for (const char* mode : {"dies", "silent", "refuses", "breaks"}) {
+        for (const bool middleClick : {false, true}) {
+            SCOPED_TRACE(std::string(mode) + (middleClick ? ", a middle click" : ", Ctrl+V"));
+            t1->setFocus(Qt::OtherFocusReason);
+            t1->setText(QStringLiteral("12345"));
+            t1->setSelection(1, 2);
+            QProcess owner;
+            owner.start(QStringLiteral(TIRVAL_CLIPBOARD_OWNER), {QString::fromLatin1(mode)});
+            ASSERT_TRUE(owner.waitForReadyRead(5000));
+            ASSERT_EQ(owner.readLine().trimmed(), "ready");
+            QTest::qWait(50);  // Qt hears that it lost the selection it had
+            QElapsedTimer answered;
+            answered.start();
+            const QString message = messageAfter([&] {
+                if (middleClick) {
+                    QTest::mouseClick(t1, Qt::MiddleButton, {}, t1->rect().center());
+                } else {
+                    QTest::keyClick(t1, Qt::Key_V, Qt::ControlModifier);
+                }
+            });
+            EXPECT_LT(answered.elapsed(), 2500);
+            EXPECT_EQ(message, "");
+            EXPECT_EQ(t1->text(), "12345");
+            if (!middleClick) {
+                EXPECT_EQ(t1->selectedText(), "23");
+            }
+            owner.kill();
+            owner.waitForFinished(5000);
+        }
+    }
 }
 
 }  // namespace
