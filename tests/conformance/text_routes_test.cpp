@@ -72,6 +72,19 @@ TEST_F(FrontEndTextRoutes, APastedTextIsKeptWholeAcrossItsInnerLineBreaks) {
     }
 }
 
+// A paste that finds an empty clipboard leaves the box as it was, its selection too, and says
+// nothing: the selected text is not deleted for nothing in its place.
+TEST_F(FrontEndTextRoutes, AnEmptyClipboardChangesNothing) {
+    for (const PasteRoute route : pasteRoutes) {
+        SCOPED_TRACE(nameOf(route));
+        window->type("T1", "12345");
+        window->placeCaret("T1", 1, 2);
+        EXPECT_EQ(window->pasteBy(route, ""), "");
+        EXPECT_EQ(window->text("T1"), "12345");
+        EXPECT_EQ(window->selection("T1"), std::make_pair(1, 3));
+    }
+}
+
 // Keys typed ahead into a full box are each refused, and together they raise one message, not one
 // each; the window then takes keys again.
 TEST_F(FrontEndTextRoutes, KeysTypedAheadIntoAFullBoxRaiseOneMessage) {

@@ -203,7 +203,7 @@ private:
         return texts.toStdString();
     }
 
-    // Opens the box's context menu and chooses its paste.
+    // Opens the box's context menu and chooses its paste, when there is something to paste.
     static void pasteFromMenu(QLineEdit* b) {
         bool pasted = false;
         QTimer chooser;
@@ -212,8 +212,9 @@ private:
             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             if (menu == nullptr) return;
             for (QAction* a : menu->actions()) {
-                if (a->text().contains(QStringLiteral("Ctrl+V")) && a->isEnabled()) {
-                    a->trigger();
+                // With nothing on the clipboard the entry is there, greyed out.
+                if (a->text().contains(QStringLiteral("Ctrl+V"))) {
+                    if (a->isEnabled()) a->trigger();
                     pasted = true;
                 }
             }
