@@ -14,10 +14,13 @@ namespace {
 
 bool down(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
-// The clipboard's text, or nothing when it holds none: no text offered, an owner that gives
-// none, or an empty text.
-std::optional<std::wstring> clipboardText(HWND owner) {
-    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner)) return std::nullopt;
+// How long a paste waits for the program that holds the clipboard to give its text.
+constexpr DWORD clipboardWaitMs = 1000;
+
+// The clipboard's text as it is read now, or nothing: no text, an empty one, or an owner that
+// gives none.
+std::optional<std::wstring> readClipboard() {
+    if (!OpenClipboard(nullptr)) return std::nullopt;
     std::optional<std::wstring> text;
     if (HANDLE data = GetClipboardData(CF_UNICODETEXT); data != nullptr) {
         if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data)); chars != nullptr) {
@@ -29,6 +32,49 @@ std::optional<std::wstring> clipboardText(HWND owner) {
         }
     }
     CloseClipboard();
+    return text;
+}
+
+// A read of the clipboard on a thread of its own, which the paste waits for a while and then
+// leaves: an owner that renders its text on request (WM_RENDERFORMAT) is sent the request and
+// waited for without end. Whichever of the two ends last frees it.
+struct ClipboardRead {
+    HANDLE done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    std::optional<std::wstring> text;
+    LONG holders = 2;
+
+    void release() {
+        if (InterlockedDecrement(&holders) != 0) return;
+        CloseHandle(done);
+        delete this;
+    }
+    static DWORD WINAPI run(void* self) {
+        auto* read = static_cast<ClipboardRead*>(self);
+        read->text = readClipboard();
+        SetEvent(read->done);
+        read->release();
+        return 0;
+    }
+};
+
+// The clipboard's text, or nothing when it holds none: no text offered, an empty text, an owner
+// that gives none or does not answer within clipboardWaitMs. An owner on this thread, which
+// cannot answer while the paste waits, is asked directly.
+std::optional<std::wstring> clipboardText() {
+    if (!IsClipboardFormatAvailable(CF_UNICODETEXT)) return std::nullopt;
+    HWND owner = GetClipboardOwner();
+    if (owner == nullptr || GetWindowThreadProcessId(owner, nullptr) == GetCurrentThreadId()) return readClipboard();
+    auto* read = new ClipboardRead;
+    HANDLE thread = read->done == nullptr ? nullptr : CreateThread(nullptr, 0, &ClipboardRead::run, read, 0, nullptr);
+    if (thread == nullptr) {
+        if (read->done != nullptr) CloseHandle(read->done);
+        delete read;
+        return std::nullopt;
+    }
+    CloseHandle(thread);
+    std::optional<std::wstring> text;
+    if (WaitForSingleObject(read->done, clipboardWaitMs) == WAIT_OBJECT_0) text = std::move(read->text);
+    read->release();
     return text;
 }
 
@@ -52,7 +98,7 @@ std::optional<std::wstring_view> decide(HWND edit, std::wstring_view incoming, A
 // Puts the clipboard's text in place of the selection if the box stays within its limit; if
 // not, the box keeps its text, its caret and its selection, and the paste is refused (false).
 bool paste(HWND edit) {
-    const std::optional<std::wstring> brought = clipboardText(edit);
+    const std::optional<std::wstring> brought = clipboardText();
     if (!brought) return true;
     const std::optional<std::wstring_view> text = decide(edit, *brought, Arrival::FromElsewhere);
     if (!text) return false;

@@ -41,13 +41,18 @@ TEST_F(FrontEndTextRoutes, ARefusedPasteLeavesTheCaretAndTheSelection) {
         EXPECT_EQ(window->text("T1"), "12345,678");
         EXPECT_EQ(window->selection("T1"), std::make_pair(3, 3));
         EXPECT_EQ(window->focused(), "T1");
+        EXPECT_EQ(window->typeAhead("4"), "");
+        EXPECT_EQ(window->text("T1"), "123445,678");
 
         window->placeCaret("T1", 4, 2);
+        ASSERT_EQ(window->selectedText("T1"), "45");
         EXPECT_EQ(window->pasteBy(route, std::string(40'000, '9')), tooLong);
-        EXPECT_EQ(window->text("T1"), "12345,678");
+        EXPECT_EQ(window->text("T1"), "123445,678");
         EXPECT_EQ(window->selection("T1"), std::make_pair(4, 6));
-        EXPECT_EQ(window->selectedText("T1"), "5,");
+        EXPECT_EQ(window->selectedText("T1"), "45");
         EXPECT_EQ(window->focused(), "T1");
+        EXPECT_EQ(window->typeAhead("9"), "");
+        EXPECT_EQ(window->text("T1"), "12349,678");
     }
 }
 

@@ -28,28 +28,6 @@ void placeCursor(QLineEdit* b, int at, int length) {
     for (int i = 0; i < length; ++i) QTest::keyClick(b, Qt::Key_Right, Qt::ShiftModifier);
 }
 
-// After a refused paste the box has its text, its cursor and its selection as before, so the next
-// key goes where the person left off instead of wiping the box.
-TEST_F(LengthLimit, ARefusedPasteLeavesTheCursorAndTheSelection) {
-    type("T1", "12345,678");
-    placeCursor(box("T1"), 3, 0);
-    QApplication::clipboard()->setText(QString(40'000, QLatin1Char('9')));
-    EXPECT_EQ(messageAndBack(top(), [&] { QTest::keyClick(box("T1"), Qt::Key_V, Qt::ControlModifier); }), messages::textTooLong);
-    EXPECT_EQ(textOf("T1"), "12345,678");
-    EXPECT_EQ(box("T1")->cursorPosition(), 3);
-    EXPECT_FALSE(box("T1")->hasSelectedText());
-    EXPECT_EQ(QApplication::focusWidget(), w("T1"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_4);
-    EXPECT_EQ(textOf("T1"), "123445,678");
-
-    placeCursor(box("T1"), 4, 2);
-    ASSERT_EQ(box("T1")->selectedText(), "45");
-    EXPECT_EQ(messageAndBack(top(), [&] { QTest::keyClick(box("T1"), Qt::Key_V, Qt::ControlModifier); }), messages::textTooLong);
-    EXPECT_EQ(box("T1")->selectedText(), "45");
-    EXPECT_EQ(box("T1")->selectionStart(), 4);
-    QApplication::clipboard()->clear();
-}
-
 TEST_F(LengthLimit, AKeyRefusedByAFullBoxLeavesTheCursor) {
     type("T2", "");
     QApplication::clipboard()->setText(QString(32'767, QLatin1Char('0')));

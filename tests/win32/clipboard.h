@@ -25,10 +25,11 @@ inline bool putOnClipboard(HWND owner, const std::wstring& text) {
 // Another window that takes the clipboard and promises text it then does not give, as a program
 // does that dies or breaks while another pastes: the text is to be rendered on request, and its
 // window, on a thread of its own, renders none (`Gives::Nothing`) or an empty text
-// (`Gives::EmptyText`), or is gone before anyone asks (`Gives::GoneBeforeTheRequest`).
+// (`Gives::EmptyText`), is gone before anyone asks (`Gives::GoneBeforeTheRequest`), or hangs for
+// three seconds on the request and then renders none (`Gives::NoAnswerForSeconds`).
 class FailingClipboardOwner {
 public:
-    enum class Gives { Nothing, EmptyText, GoneBeforeTheRequest };
+    enum class Gives { Nothing, EmptyText, GoneBeforeTheRequest, NoAnswerForSeconds };
 
     explicit FailingClipboardOwner(Gives gives) : gives_(gives) {
         ready_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
@@ -40,6 +41,9 @@ public:
         WaitForSingleObject(thread_, 5000);
         CloseHandle(thread_);
         CloseHandle(ready_);
+        // Whoever asked it for the text lets the clipboard go once it has its answer.
+        for (int i = 0; i < 500 && !OpenClipboard(nullptr); ++i) Sleep(10);
+        CloseClipboard();
     }
     FailingClipboardOwner(const FailingClipboardOwner&) = delete;
     FailingClipboardOwner& operator=(const FailingClipboardOwner&) = delete;
@@ -54,6 +58,7 @@ private:
         switch (message) {
             case WM_RENDERFORMAT:
                 if (self != nullptr) InterlockedIncrement(&self->requests_);
+                if (self != nullptr && self->gives_ == Gives::NoAnswerForSeconds) Sleep(3000);
                 if (self != nullptr && self->gives_ == Gives::EmptyText) {
                     HGLOBAL mem = GlobalAlloc(GMEM_MOVEABLE, sizeof(wchar_t));
                     *static_cast<wchar_t*>(GlobalLock(mem)) = L'\0';

@@ -55,33 +55,6 @@ protected:
     }
 };
 
-// After a refused paste the box has its text, its caret and its selection as before, and keeps
-// the focus, so that the next key goes where the person left off instead of wiping the box.
-TEST_F(Win32LengthLimit, ARefusedPasteLeavesTheCaretAndTheSelection) {
-    for (const Route route : routes) {
-        SCOPED_TRACE(nameOf(route));
-        type("T1", "12345,678");
-        ASSERT_TRUE(putOnClipboard(form->window(), std::wstring(40'000, L'9')));
-
-        placeCaret("T1", 3, 0);
-        EXPECT_EQ(pasteBy(route), tooLong);
-        EXPECT_EQ(textOf("T1"), "12345,678");
-        EXPECT_EQ(selection("T1"), std::make_pair(DWORD{3}, DWORD{3}));
-        EXPECT_EQ(focused(), "T1");
-        typeKey('4');
-        EXPECT_EQ(textOf("T1"), "123445,678");
-
-        placeCaret("T1", 4, 2);
-        ASSERT_EQ(selection("T1"), std::make_pair(DWORD{4}, DWORD{6}));
-        EXPECT_EQ(pasteBy(route), tooLong);
-        EXPECT_EQ(textOf("T1"), "123445,678");
-        EXPECT_EQ(selection("T1"), std::make_pair(DWORD{4}, DWORD{6}));
-        EXPECT_EQ(focused(), "T1");
-        typeKey('9');
-        EXPECT_EQ(textOf("T1"), "12349,678");
-    }
-}
-
 // A key typed into a full box is refused with the message; the caret stays where it was, and the
 // next key works there.
 TEST_F(Win32LengthLimit, AKeyRefusedByAFullBoxLeavesTheCaret) {
@@ -217,6 +190,24 @@ TEST_F(Win32LengthLimit, AClipboardOwnerThatGivesNoTextChangesNothing) {
             EXPECT_EQ(textOf("T1"), "12345");
             EXPECT_EQ(selection("T1"), std::make_pair(DWORD{1}, DWORD{3}));
         }
+    }
+}
+
+// An owner that does not answer the request for its text is waited for a second, not for as long
+// as it hangs: the box stays as it was, and the window answers again.
+TEST_F(Win32LengthLimit, AClipboardOwnerThatDoesNotAnswerIsWaitedForASecond) {
+    type("T1", "12345");
+    placeCaret("T1", 1, 2);
+    {
+        FailingClipboardOwner owner(FailingClipboardOwner::Gives::NoAnswerForSeconds);
+        ASSERT_TRUE(owner.promised());
+        const DWORD started = GetTickCount();
+        EXPECT_EQ(pasteBy(Route::CtrlV), "");
+        EXPECT_LT(GetTickCount() - started, 2000U);
+        EXPECT_EQ(textOf("T1"), "12345");
+        EXPECT_EQ(selection("T1"), std::make_pair(DWORD{1}, DWORD{3}));
+        typeKey('9');
+        EXPECT_EQ(textOf("T1"), "1945");
     }
 }
 
