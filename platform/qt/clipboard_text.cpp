@@ -69,7 +69,7 @@ public:
         bool notified = false;
         while (!notified) {
             Reply<xcb_generic_event_t> event = next(deadline);
-            if (!event) return std::nullopt;
+            if (!event) return timedOut();
             if ((event->response_type & 0x7F) != XCB_SELECTION_NOTIFY) continue;
             const auto* n = reinterpret_cast<const xcb_selection_notify_event_t*>(event.get());
             if (n->requestor != window_ || n->selection != selection) continue;
@@ -85,7 +85,7 @@ public:
             bytes.clear();
             for (;;) {
                 Reply<xcb_generic_event_t> event = next(deadline);
-                if (!event) return std::nullopt;
+                if (!event) return timedOut();
                 if ((event->response_type & 0x7F) != XCB_PROPERTY_NOTIFY) continue;
                 const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
                 if (p->window != window_ || p->atom != property || p->state != XCB_PROPERTY_NEW_VALUE) continue;
@@ -100,7 +100,16 @@ public:
         return nonEmpty(QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())));
     }
 
+    // Whether the owner let the deadline pass without an answer.
+    [[nodiscard]] bool unanswered() const { return unanswered_; }
+
 private:
+    // No text: the deadline passed (or the connection broke, which is no owner's silence).
+    std::nullopt_t timedOut() {
+        unanswered_ = xcb_connection_has_error(connection_) == 0;
+        return std::nullopt;
+    }
+
     xcb_atom_t atom(const char* name) {
         const Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
             connection_, xcb_intern_atom(connection_, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr));
@@ -144,20 +153,24 @@ private:
     xcb_connection_t* connection_;
     xcb_window_t window_ = XCB_NONE;
     bool ok_ = false;
+    bool unanswered_ = false;
 };
 
 #endif
 
 }  // namespace
 
-std::optional<QString> clipboardText(QClipboard::Mode mode) {
+std::optional<QString> clipboardText(QClipboard::Mode mode, bool* unanswered) {
+    if (unanswered != nullptr) *unanswered = false;
     QClipboard* clipboard = QApplication::clipboard();
 #ifdef TIRVAL_HAVE_XCB
     const bool ours = mode == QClipboard::Selection ? clipboard->ownsSelection() : clipboard->ownsClipboard();
     if (QGuiApplication::platformName() == QLatin1String("xcb") && !ours) {
         SelectionReader reader;
-        return reader.read(mode == QClipboard::Selection ? "PRIMARY" : "CLIPBOARD",
-                           Clock::now() + std::chrono::milliseconds(clipboardWaitMs));
+        std::optional<QString> text = reader.read(mode == QClipboard::Selection ? "PRIMARY" : "CLIPBOARD",
+                                                  Clock::now() + std::chrono::milliseconds(clipboardWaitMs));
+        if (unanswered != nullptr) *unanswered = reader.unanswered();
+        return text;
     }
 #endif
     return nonEmpty(clipboard->text(mode));

@@ -15,6 +15,7 @@ inline constexpr int clipboardWaitMs = 1000;
 // had: none offered, an owner that went away or gave no answer within clipboardWaitMs, or an
 // empty text. On X11 the text of another program is asked for on a connection of its own, so
 // that the wait is bounded; what this program holds itself, and other platforms, come from Qt.
-std::optional<QString> clipboardText(QClipboard::Mode mode);
+// `unanswered`, when given, tells whether the owner let the wait pass without an answer.
+std::optional<QString> clipboardText(QClipboard::Mode mode, bool* unanswered = nullptr);
 
 }  // namespace tirval::qt

@@ -140,8 +140,13 @@ private:
         return true;
     }
 
-    // The box's own menu, whose paste goes through the same test.
+    // The box's own menu, whose paste goes through the same test. Qt's menu asks Qt's clipboard
+    // whether it holds text, and Qt waits five seconds for an owner that does not answer: an owner
+    // that let the bounded wait pass is taken to be hung, and the clipboard is taken from it,
+    // empty, so that the menu opens at once with nothing to paste.
     void showMenu(const QPoint& at) {
+        bool unanswered = false;
+        if (!clipboardText(QClipboard::Clipboard, &unanswered) && unanswered) QApplication::clipboard()->clear();
         const std::unique_ptr<QMenu> menu(box_->createStandardContextMenu());
         // The paste entry is the one that shows the paste shortcut (Qt 6.4 names no entry).
         const QString pasteKey = QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
