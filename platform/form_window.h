@@ -36,7 +36,9 @@ public:
     virtual void announce(std::string_view box) = 0;
 
     // Runs the handler, with the box's name, when the user tries to put into a text box more
-    // than maxTextLength characters (a paste, a drop, typing); the box is left as it was.
+    // than maxTextLength characters (a paste, a drop, typing, an input method's commit); the box
+    // is left as it was. Not for what another program or a screen reader writes into a box over
+    // the limit, which is refused the same way but told to no one: no person did it.
     virtual void onTextTooLong(std::function<void(std::string_view box)> handler) = 0;
 };
 

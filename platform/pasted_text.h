@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string_view>
 
 namespace tirval {
@@ -13,6 +15,35 @@ constexpr std::basic_string_view<Char> withoutOuterLineBreaks(std::basic_string_
     const auto isBreak = [](Char c) { return c == Char('\r') || c == Char('\n'); };
     while (!text.empty() && isBreak(text.front())) text.remove_prefix(1);
     while (!text.empty() && isBreak(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// How a text reaches a box: typed (a key, an input method's commit, a screen reader or another
+// program writing it) goes in as it is; brought from elsewhere (a paste, a drop) loses its outer
+// line breaks first.
+enum class Arrival { AsItIs, FromElsewhere };
+
+// Whether a box of `limit` characters, holding `boxLength` of which `selectionLength` are
+// selected and replaced, has room for `incoming` more. The one test of the limit.
+constexpr bool fitsInBox(std::size_t boxLength, std::size_t selectionLength, std::size_t incoming, std::size_t limit) {
+    const std::size_t kept = boxLength - (selectionLength < boxLength ? selectionLength : boxLength);
+    return incoming <= limit && kept <= limit - incoming;
+}
+
+// What an insertion puts into a box in place of its selection (or at its caret, when nothing is
+// selected), or nothing when it is refused whole; a text is never cut to fit, and a refused one
+// leaves the box, its caret and its selection as they were. A line break inside the text stays and
+// counts: cut at the first one, a pasted "12\n500" would go in as the different number 12, while
+// kept whole it is told to be no number when the box is read. Lengths are in the units the box
+// counts (UTF-16 code units in both toolkits' boxes).
+template <typename Char>
+constexpr std::optional<std::basic_string_view<Char>> insertion(std::size_t boxLength, std::size_t selectionLength,
+                                                                std::size_t limit,
+                                                                std::basic_string_view<Char> incoming,
+                                                                Arrival arrival) {
+    const std::basic_string_view<Char> text =
+        arrival == Arrival::FromElsewhere ? withoutOuterLineBreaks(incoming) : incoming;
+    if (!fitsInBox(boxLength, selectionLength, text.size(), limit)) return std::nullopt;
     return text;
 }
 

@@ -8,7 +8,9 @@
 // maxTextLength whole, and textTooLongMessage() says so.
 #include "ui/main_window.h"
 
+#include <memory>
 #include <optional>
+#include <string_view>
 
 #include "ui/calculate.h"
 #include "ui/caption_table.h"
@@ -18,30 +20,51 @@
 namespace tirval {
 namespace {
 
-void report(FormWindow& window, const std::optional<HandlerFailure>& failure) {
+// One message of the window at a time. A message's box runs its own loop until it is closed, and
+// what arrives meanwhile (keys typed ahead into a full box, each refused, posted messages) would
+// open another over it, and another: while one is up, what would raise a message is dropped.
+class Messages {
+public:
+    explicit Messages(FormWindow& window) : window_(window) {}
+
+    // Shows the text and returns true, or returns false at once when a message is up already.
+    bool show(std::string_view text) {
+        if (up_) return false;
+        up_ = true;
+        window_.showMessage(text);
+        up_ = false;
+        return true;
+    }
+
+private:
+    FormWindow& window_;
+    bool up_ = false;
+};
+
+void report(FormWindow& window, Messages& messages, const std::optional<HandlerFailure>& failure) {
     if (!failure) return;
-    window.showMessage(failureMessage(*failure));
-    window.focusBox(failure->control);
+    if (messages.show(failureMessage(*failure))) window.focusBox(failure->control);
 }
 
 }  // namespace
 
 void bindMainWindow(FormWindow& window) {
+    const auto messages = std::make_shared<Messages>(window);
     for (const SwitchingButton& b : switchingButtons) {
         const std::string_view button = b.name;
-        window.onSelected(button, [&window, button] { report(window, switchCaptions(window, button)); });
+        window.onSelected(button, [&window, messages, button] { report(window, *messages, switchCaptions(window, button)); });
     }
     // A press that succeeds is told to a screen reader by its result, whose box keeps no focus.
-    window.onClick("Command1", [&window] {
+    window.onClick("Command1", [&window, messages] {
         const std::optional<HandlerFailure> failure = calculate(window);
         if (failure) {
-            report(window, failure);
+            report(window, *messages, failure);
         } else {
             window.announce("T4");
         }
     });
     // The box was left as it was, its cursor and selection too, and keeps the focus it had.
-    window.onTextTooLong([&window](std::string_view) { window.showMessage(textTooLongMessage()); });
+    window.onTextTooLong([messages](std::string_view) { messages->show(textTooLongMessage()); });
 }
 
 }  // namespace tirval

@@ -2,6 +2,7 @@
 #include "platform/win32/accessibility.h"
 
 #include <algorithm>
+#include <cwchar>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "platform/win32/dpi.h"
 #include "platform/win32/form.h"
+#include "platform/win32/length_limit.h"
 #include "platform/win32/utf16.h"
 #include "platform/win32/window_state.h"
 
@@ -211,7 +213,12 @@ public:
     HRESULT STDMETHODCALLTYPE accHitTest(LONG x, LONG y, VARIANT* out) override { return standard_->accHitTest(x, y, out); }
     HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override { return standard_->accDoDefaultAction(child); }
     HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) override { return standard_->put_accName(child, name); }
+    // A box's value is its whole text, which it takes only within its limit (measured as the
+    // system's object hands it on, up to its first null).
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override {
+        if (value != nullptr && !win32::takesWholeText(wcsnlen(value, static_cast<std::size_t>(maxTextLength) + 1))) {
+            return E_INVALIDARG;
+        }
         return standard_->put_accValue(child, value);
     }
 

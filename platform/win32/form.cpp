@@ -292,14 +292,24 @@ bool Form::preTranslate(MSG& msg) {
 
 int Form::run() { return run(&win32::nextMessage); }
 
+// A WM_QUIT ends the program as a closed window does, with 0, whatever code it carries: another
+// program may post one with any code, and the exit status says only whether the program ran.
 int Form::run(const win32::MessageSource& next) {
     quitOnClose_ = true;
-    return win32::runMessages(next, [this](MSG& msg) {
-        if (!preTranslate(msg)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-    });
+    bool quit = false;
+    const int status = win32::runMessages(
+        [&next, &quit](MSG& msg) {
+            const BOOL got = next(msg);
+            quit = got == 0;
+            return got;
+        },
+        [this](MSG& msg) {
+            if (!preTranslate(msg)) {
+                TranslateMessage(&msg);
+                DispatchMessageW(&msg);
+            }
+        });
+    return quit ? 0 : status;
 }
 
 void Form::pump() {

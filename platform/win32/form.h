@@ -47,8 +47,8 @@ public:
     // message, which must then not be dispatched.
     bool preTranslate(MSG& msg);
 
-    // Runs the message loop until the window is closed; returns the process's exit code. A
-    // failure to get a message does not end it (see runMessages).
+    // Runs the message loop until the window is closed or a WM_QUIT comes; returns the process's
+    // exit status: 0, or lostQueueStatus when the queue was lost (see runMessages).
     int run();
     // The same loop over messages from `next`.
     int run(const win32::MessageSource& next);

@@ -14,72 +14,183 @@ namespace {
 
 bool down(int key) { return (GetKeyState(key) & 0x8000) != 0; }
 
-// What a paste of the clipboard puts into the box: the clipboard's text without its outer line
-// breaks, up to the first line break left (a single-line box takes one line, as its own paste
-// does). Nothing when the clipboard holds no text.
-std::optional<std::wstring> textToPaste(HWND owner) {
-    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(owner)) return std::nullopt;
-    std::optional<std::wstring> line;
+// How long a paste waits for the program that holds the clipboard to give its text.
+constexpr DWORD clipboardWaitMs = 1000;
+
+// The clipboard's text as it is read now, or nothing: no text, an empty one, or an owner that
+// gives none.
+std::optional<std::wstring> readClipboard() {
+    if (!OpenClipboard(nullptr)) return std::nullopt;
+    std::optional<std::wstring> text;
     if (HANDLE data = GetClipboardData(CF_UNICODETEXT); data != nullptr) {
-        if (const auto* text = static_cast<const wchar_t*>(GlobalLock(data)); text != nullptr) {
+        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data)); chars != nullptr) {
             const std::size_t most = GlobalSize(data) / sizeof(wchar_t);
             std::size_t n = 0;
-            while (n < most && text[n] != L'\0') ++n;
-            const std::wstring_view kept = withoutOuterLineBreaks(std::wstring_view(text, n));
-            line = std::wstring(kept.substr(0, kept.find_first_of(L"\r\n")));
+            while (n < most && chars[n] != L'\0') ++n;
+            if (n > 0) text = std::wstring(chars, n);
             GlobalUnlock(data);
         }
     }
     CloseClipboard();
-    return line;
+    return text;
+}
+
+// A read of the clipboard on a thread of its own, which the paste waits for a while and then
+// leaves: an owner that renders its text on request (WM_RENDERFORMAT) is sent the request and
+// waited for without end. Whichever of the two ends last frees it.
+struct ClipboardRead {
+    HANDLE done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    std::optional<std::wstring> text;
+    LONG holders = 2;
+
+    void release() {
+        if (InterlockedDecrement(&holders) != 0) return;
+        CloseHandle(done);
+        delete this;
+    }
+    static DWORD WINAPI run(void* self) {
+        auto* read = static_cast<ClipboardRead*>(self);
+        read->text = readClipboard();
+        SetEvent(read->done);
+        read->release();
+        return 0;
+    }
+};
+
+// The clipboard's text, or nothing when it holds none: no text offered, an empty text, an owner
+// that gives none or does not answer within clipboardWaitMs. An owner on this thread, which
+// cannot answer while the paste waits, is asked directly.
+std::optional<std::wstring> clipboardText() {
+    if (!IsClipboardFormatAvailable(CF_UNICODETEXT)) return std::nullopt;
+    HWND owner = GetClipboardOwner();
+    if (owner == nullptr || GetWindowThreadProcessId(owner, nullptr) == GetCurrentThreadId()) return readClipboard();
+    auto* read = new ClipboardRead;
+    HANDLE thread = read->done == nullptr ? nullptr : CreateThread(nullptr, 0, &ClipboardRead::run, read, 0, nullptr);
+    if (thread == nullptr) {
+        if (read->done != nullptr) CloseHandle(read->done);
+        delete read;
+        return std::nullopt;
+    }
+    CloseHandle(thread);
+    std::optional<std::wstring> text;
+    if (WaitForSingleObject(read->done, clipboardWaitMs) == WAIT_OBJECT_0) text = std::move(read->text);
+    read->release();
+    return text;
+}
+
+struct Selection {
+    std::size_t length;  // of the box's text
+    std::size_t selected;
+};
+
+Selection selectionOf(HWND edit) {
+    DWORD start = 0, end = 0;
+    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return {static_cast<std::size_t>(GetWindowTextLengthW(edit)), end >= start ? end - start : 0};
+}
+
+// The one decision for this box: what goes in place of its selection, or nothing.
+std::optional<std::wstring_view> decide(HWND edit, std::wstring_view incoming, Arrival arrival) {
+    const Selection s = selectionOf(edit);
+    return insertion(s.length, s.selected, static_cast<std::size_t>(maxTextLength), incoming, arrival);
 }
 
 // Puts the clipboard's text in place of the selection if the box stays within its limit; if
 // not, the box keeps its text, its caret and its selection, and the paste is refused (false).
 bool paste(HWND edit) {
-    const std::optional<std::wstring> text = textToPaste(edit);
-    if (!text) return true;
-    DWORD start = 0, end = 0;
-    SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
-    const auto kept = static_cast<std::size_t>(GetWindowTextLengthW(edit)) - (end - start);
-    if (kept + text->size() > static_cast<std::size_t>(maxTextLength)) {
-        return false;
-    }
-    SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text->c_str()));
+    const std::optional<std::wstring> brought = clipboardText();
+    if (!brought) return true;
+    const std::optional<std::wstring_view> text = decide(edit, *brought, Arrival::FromElsewhere);
+    if (!text) return false;
+    const std::wstring line(*text);
+    SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(line.c_str()));
     return true;
 }
 
-// Whether a text put into the box whole (WM_SETTEXT, from this program or another) is within the
-// limit; looks no further than one character past it.
-bool withinLimit(const wchar_t* text) {
-    return text == nullptr || wcsnlen(text, static_cast<std::size_t>(maxTextLength) + 1) <=
-                                  static_cast<std::size_t>(maxTextLength);
+// A text handed to the box through a message, measured no further than one character past the
+// limit: more is refused anyway.
+std::wstring_view given(LPARAM lParam) {
+    const auto* text = reinterpret_cast<const wchar_t*>(lParam);
+    if (text == nullptr) return {};
+    return {text, wcsnlen(text, static_cast<std::size_t>(maxTextLength) + 1)};
+}
+
+// A typed character that the box would insert (it does nothing with control characters but the
+// ones it turns into editing commands).
+bool inserts(WPARAM ch) { return ch >= 0x20 && ch != 0x7F; }
+
+// The text an input method commits, read through imm32 where the system has loaded it.
+std::optional<std::wstring> committedText(HWND edit) {
+    HMODULE imm = GetModuleHandleW(L"imm32.dll");
+    if (imm == nullptr) return std::nullopt;
+    using GetContext = HIMC(WINAPI*)(HWND);
+    using GetString = LONG(WINAPI*)(HIMC, DWORD, LPVOID, DWORD);
+    using ReleaseContext = BOOL(WINAPI*)(HWND, HIMC);
+    const auto getContext = reinterpret_cast<GetContext>(reinterpret_cast<void*>(GetProcAddress(imm, "ImmGetContext")));
+    const auto getString =
+        reinterpret_cast<GetString>(reinterpret_cast<void*>(GetProcAddress(imm, "ImmGetCompositionStringW")));
+    const auto release =
+        reinterpret_cast<ReleaseContext>(reinterpret_cast<void*>(GetProcAddress(imm, "ImmReleaseContext")));
+    if (getContext == nullptr || getString == nullptr || release == nullptr) return std::nullopt;
+    HIMC context = getContext(edit);
+    if (context == nullptr) return std::nullopt;
+    std::optional<std::wstring> text;
+    if (const LONG bytes = getString(context, GCS_RESULTSTR, nullptr, 0); bytes > 0) {
+        std::wstring s(static_cast<std::size_t>(bytes) / sizeof(wchar_t), L'\0');
+        getString(context, GCS_RESULTSTR, s.data(), static_cast<DWORD>(bytes));
+        text = std::move(s);
+    }
+    release(edit, context);
+    return text;
 }
 
 }  // namespace
 
 void limitLength(HWND edit) { SendMessageW(edit, EM_SETLIMITTEXT, static_cast<WPARAM>(maxTextLength), 0); }
 
+bool takesWholeText(std::size_t length) { return fitsInBox(0, 0, length, static_cast<std::size_t>(maxTextLength)); }
+
 bool limitedEditMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result, bool& refused) {
     result = 0;
+    const bool readOnly = (GetWindowLongPtrW(edit, GWL_STYLE) & ES_READONLY) != 0;
     switch (message) {
         case WM_CHAR:
+        case WM_IME_CHAR: {
             // Ctrl+V: a paste, through the test below whatever path the box would take.
-            if (wParam != 0x16) return false;
-            SendMessageW(edit, WM_PASTE, 0, 0);
+            if (message == WM_CHAR && wParam == 0x16) {
+                SendMessageW(edit, WM_PASTE, 0, 0);
+                return true;
+            }
+            if (readOnly || !inserts(wParam)) return false;
+            const wchar_t ch = static_cast<wchar_t>(wParam);
+            if (decide(edit, std::wstring_view(&ch, 1), Arrival::AsItIs)) return false;
+            refused = true;
             return true;
+        }
+        case WM_IME_COMPOSITION: {
+            if (readOnly || (lParam & GCS_RESULTSTR) == 0) return false;
+            const std::optional<std::wstring> text = committedText(edit);
+            if (!text || decide(edit, *text, Arrival::AsItIs)) return false;
+            refused = true;
+            return true;
+        }
         case WM_KEYDOWN:
             if (wParam != VK_INSERT || !down(VK_SHIFT) || down(VK_CONTROL)) return false;
             SendMessageW(edit, WM_PASTE, 0, 0);
             return true;
         case WM_PASTE:
-            if ((GetWindowLongPtrW(edit, GWL_STYLE) & ES_READONLY) != 0) return false;
+            if (readOnly) return false;
             refused = !paste(edit);
             return true;
+        case EM_REPLACESEL:
+            // The edit control would cut the text to its limit; refused whole, the box is as it was.
+            return !decide(edit, given(lParam), Arrival::AsItIs);
         case WM_SETTEXT:
             // The edit control takes any length here; refused whole, the box is left as it was.
-            if (withinLimit(reinterpret_cast<const wchar_t*>(lParam))) return false;
+            if (takesWholeText(given(lParam).size())) return false;
             result = FALSE;
+            return true;
+        case EM_SETLIMITTEXT:  // also EM_LIMITTEXT, the same message
             return true;
         default: return false;
     }

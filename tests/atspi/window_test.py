@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 """The running window as a screen reader sees it over AT-SPI: names and roles of what is showing
 in the six combinations of mode and shape, T3 absent while hidden, the Toggle action switching the
-captions as a click does, Tab reaching the read-out, and the result's event after a press.
+captions as a click does, Tab reaching the read-out, the result's event after a press, and a
+screen reader's write into a box that does not fit refused whole.
 Keys and clicks are real X input (xdotool); the window is the one in $WINDOW_ID."""
 
 import os
@@ -228,6 +229,41 @@ alert = lambda: [o for o in walk(desktop_app()) if o.getRole() == pyatspi.ROLE_A
 wait_until(lambda: bool(alert()), 3)
 check(bool(alert()) and events == [], f"a failed press shows the message and no notification: {events}")
 key("Return")
+
+# ── a screen reader's write into a box keeps the limit ──────────────────────────────────
+# SetTextContents, InsertText and PasteText of a text that does not fit leave the box as it was,
+# and no message comes; the next press computes with what the box kept.
+pump(0.5)
+length_box = by_name(pyatspi.ROLE_TEXT, "ДЛИНА, мм")
+diameter_box = by_name(pyatspi.ROLE_TEXT, "ДИАМЕТР, мм")
+diameter_box.queryEditableText().setTextContents("10")
+wait_until(lambda: diameter_box.queryText().getText(0, -1) == "10", 2)
+editable = length_box.queryEditableText()
+editable.setTextContents(" " * 32766 + "12")
+pump(0.3)
+check(length_box.queryText().getText(0, -1) == "1000", "SetTextContents of 32 768 characters leaves «1000»")
+check(not alert(), "and shows no message")
+button.queryComponent().grabFocus()
+wait_until(lambda: button.getState().contains(pyatspi.STATE_FOCUSED), 2)
+key("space")
+wait_until(lambda: t4.queryText().getText(0, -1) == "0,7005679", 2)
+check(t4.queryText().getText(0, -1) == "0,7005679" and not alert(), "the press then gives the mass for 1000: "
+      + t4.queryText().getText(0, -1))
+editable.setTextContents("1" * 32760)
+wait_until(lambda: length_box.queryText().characterCount == 32760, 3)
+check(length_box.queryText().characterCount == 32760, "SetTextContents of 32 760 characters fits")
+editable.insertText(5, "2" * 20, 20)
+pump(0.3)
+check(length_box.queryText().getText(0, -1) == "1" * 32760, "InsertText of 20 more characters is refused whole")
+editable.copyText(0, 20)
+editable.pasteText(5)
+pump(0.3)
+check(length_box.queryText().getText(0, -1) == "1" * 32760, "PasteText of 20 more characters is refused whole")
+editable.insertText(5, "2" * 7, 7)
+wait_until(lambda: length_box.queryText().characterCount == 32767, 2)
+check(length_box.queryText().getText(0, 12) == "111112222222", "InsertText of 7 characters fits")
+check(not alert(), "none of them shows a message")
+editable.setTextContents("1000")
 
 print(f"{len(failures)} failed" if failures else "all passed")
 sys.exit(1 if failures else 0)

@@ -22,6 +22,19 @@ namespace tirval::testing {
 // control that has the focus.
 enum class Key { Tab, ShiftTab, Left, Right, Up, Down, Space, Enter, Escape };
 
+// The ways a person pastes the clipboard into a box on both front ends: the two keys, and the
+// paste of the box's context menu.
+enum class PasteRoute { CtrlV, ShiftInsert, ContextMenu };
+inline constexpr PasteRoute pasteRoutes[] = {PasteRoute::CtrlV, PasteRoute::ShiftInsert, PasteRoute::ContextMenu};
+inline const char* nameOf(PasteRoute r) {
+    switch (r) {
+        case PasteRoute::CtrlV: return "Ctrl+V";
+        case PasteRoute::ShiftInsert: return "Shift+Insert";
+        case PasteRoute::ContextMenu: return "the context menu's paste";
+    }
+    return "";
+}
+
 class WindowDriver {
 public:
     virtual ~WindowDriver() = default;
@@ -40,6 +53,19 @@ public:
     // Puts the text on the clipboard and pastes it with Ctrl+V over all the box holds; returns the
     // message that the paste raised (which is closed), or "" when none appeared.
     virtual std::string paste(std::string_view box, std::string_view text) = 0;
+    // Puts the text on the clipboard and pastes it into the focused box by the route, at its caret
+    // or over its selection; returns the messages the paste raised (each closed), or "".
+    virtual std::string pasteBy(PasteRoute route, std::string_view text) = 0;
+    // Characters typed ahead into the focused box: all of them queued before the first is handled,
+    // as from a fast typist or a program that sends keys; returns every message they raised (each
+    // closed), one after another, or "".
+    virtual std::string typeAhead(std::string_view text) = 0;
+    // Gives the box the focus and, with the arrow keys, puts its caret `at` characters from the
+    // start with `length` characters after it selected.
+    virtual void placeCaret(std::string_view box, int at, int length) = 0;
+    // The box's selection as the places of its first character and of the one after its last;
+    // both the caret's place when nothing is selected.
+    [[nodiscard]] virtual std::pair<int, int> selection(std::string_view box) const = 0;
     // The key pressed and released on the focused control, through the toolkit's input; returns
     // the message it raised (which is closed), or "".
     virtual std::string key(Key k) = 0;

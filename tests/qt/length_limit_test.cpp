@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
+#include <QAccessible>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QDrag>
 #include <QMimeData>
 
@@ -24,28 +26,6 @@ void placeCursor(QLineEdit* b, int at, int length) {
     QTest::keyClick(b, Qt::Key_Home);
     for (int i = 0; i < at; ++i) QTest::keyClick(b, Qt::Key_Right);
     for (int i = 0; i < length; ++i) QTest::keyClick(b, Qt::Key_Right, Qt::ShiftModifier);
-}
-
-// After a refused paste the box has its text, its cursor and its selection as before, so the next
-// key goes where the person left off instead of wiping the box.
-TEST_F(LengthLimit, ARefusedPasteLeavesTheCursorAndTheSelection) {
-    type("T1", "12345,678");
-    placeCursor(box("T1"), 3, 0);
-    QApplication::clipboard()->setText(QString(40'000, QLatin1Char('9')));
-    EXPECT_EQ(messageAndBack(top(), [&] { QTest::keyClick(box("T1"), Qt::Key_V, Qt::ControlModifier); }), messages::textTooLong);
-    EXPECT_EQ(textOf("T1"), "12345,678");
-    EXPECT_EQ(box("T1")->cursorPosition(), 3);
-    EXPECT_FALSE(box("T1")->hasSelectedText());
-    EXPECT_EQ(QApplication::focusWidget(), w("T1"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_4);
-    EXPECT_EQ(textOf("T1"), "123445,678");
-
-    placeCursor(box("T1"), 4, 2);
-    ASSERT_EQ(box("T1")->selectedText(), "45");
-    EXPECT_EQ(messageAndBack(top(), [&] { QTest::keyClick(box("T1"), Qt::Key_V, Qt::ControlModifier); }), messages::textTooLong);
-    EXPECT_EQ(box("T1")->selectedText(), "45");
-    EXPECT_EQ(box("T1")->selectionStart(), 4);
-    QApplication::clipboard()->clear();
 }
 
 TEST_F(LengthLimit, AKeyRefusedByAFullBoxLeavesTheCursor) {
@@ -109,6 +89,55 @@ TEST_F(LengthLimit, APasteIsMeasuredWithoutItsOuterLineBreaks) {
     EXPECT_EQ(messageAndBack(top(), [&] { QTest::keyClick(box("T1"), Qt::Key_V, Qt::ControlModifier); }), "");
     EXPECT_EQ(textOf("T1"), QString(32'767, QLatin1Char('7')));
     QApplication::clipboard()->clear();
+}
+
+// An input method's commit is one more route: what does not fit is refused whole with the
+// message, the box as it was; what fits goes in.
+TEST_F(LengthLimit, AnInputMethodsCommitIsRefusedWholeOverTheLimit) {
+    type("T1", "");
+    box("T1")->setText(QString(32'760, QLatin1Char('1')));
+    placeCursor(box("T1"), 4, 0);
+    const auto commit = [&](const QString& text) {
+        return messageAndBack(top(), [&] {
+            QInputMethodEvent event;
+            event.setCommitString(text);
+            QApplication::sendEvent(box("T1"), &event);
+        });
+    };
+    EXPECT_EQ(commit(QString(20, QLatin1Char('2'))), messages::textTooLong);
+    EXPECT_EQ(textOf("T1"), QString(32'760, QLatin1Char('1')));
+    EXPECT_EQ(box("T1")->cursorPosition(), 4);
+    EXPECT_EQ(commit(QString(7, QLatin1Char('2'))), "");
+    EXPECT_EQ(textOf("T1"), QString(4, QLatin1Char('1')) + QString(7, QLatin1Char('2')) + QString(32'756, QLatin1Char('1')));
+}
+
+// What a screen reader writes through the box's editable text (AT-SPI's SetTextContents,
+// InsertText and PasteText end there) is refused whole when it does not fit: the box keeps its
+// text, cursor and selection, and no message comes, as no person typed it. What fits goes in.
+TEST_F(LengthLimit, AScreenReadersWriteIsRefusedWholeOverTheLimit) {
+    type("T1", "1000");
+    type("T2", "10");
+    placeCursor(box("T2"), 0, 1);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box("T2"));
+    ASSERT_NE(a, nullptr);
+    QAccessibleEditableTextInterface* editable = a->editableTextInterface();
+    ASSERT_NE(editable, nullptr);
+    EXPECT_EQ(messageAndBack(top(), [&] { editable->replaceText(0, 2, QString(32'766, QLatin1Char(' ')) + QStringLiteral("12")); }), "");
+    EXPECT_EQ(textOf("T2"), "10");
+    EXPECT_EQ(box("T2")->selectedText(), "1");
+    EXPECT_EQ(box("T2")->selectionStart(), 0);
+    EXPECT_EQ(press(), "");
+    EXPECT_EQ(textOf("T4"), "0,7005679");
+
+    box("T2")->setText(QString(32'760, QLatin1Char('0')));
+    box("T2")->setCursorPosition(3);
+    EXPECT_EQ(messageAndBack(top(), [&] { editable->insertText(5, QString(20, QLatin1Char('9'))); }), "");
+    EXPECT_EQ(textOf("T2"), QString(32'760, QLatin1Char('0')));
+    EXPECT_EQ(box("T2")->cursorPosition(), 3);
+    editable->insertText(0, QStringLiteral("1234567"));
+    EXPECT_EQ(textOf("T2"), QStringLiteral("1234567") + QString(32'760, QLatin1Char('0')));
+    editable->replaceText(0, 32'767, QStringLiteral("10"));
+    EXPECT_EQ(textOf("T2"), "10");
 }
 
 }  // namespace

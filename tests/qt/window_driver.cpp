@@ -6,7 +6,9 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QGroupBox>
+#include <QMenu>
 
 #include "window_fixture.h"
 
@@ -57,6 +59,47 @@ public:
         QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
         QTest::keyClick(b, Qt::Key_A, Qt::ControlModifier);
         return closeMessages([&] { QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier); });
+    }
+
+    std::string pasteBy(PasteRoute route, std::string_view text) override {
+        auto* b = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        if (b == nullptr) return "(no box has the focus)";
+        QApplication::clipboard()->setText(qs(text));
+        switch (route) {
+            case PasteRoute::CtrlV: return everyMessage([&] { QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier); });
+            case PasteRoute::ShiftInsert:
+                return everyMessage([&] { QTest::keyClick(b, Qt::Key_Insert, Qt::ShiftModifier); });
+            case PasteRoute::ContextMenu: return everyMessage([&] { pasteFromMenu(b); });
+        }
+        return "(no such route)";
+    }
+
+    std::string typeAhead(std::string_view text) override {
+        QWidget* target = QApplication::focusWidget();
+        if (target == nullptr) return "(nothing has the focus)";
+        return everyMessage([&] {
+            for (const QChar ch : qs(text)) {
+                const int code = ch.isDigit() ? Qt::Key_0 + ch.digitValue() : Qt::Key_unknown;
+                QApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, code, Qt::NoModifier, QString(ch)));
+                QApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, code, Qt::NoModifier, QString(ch)));
+            }
+        });
+    }
+
+    void placeCaret(std::string_view name, int at, int length) override {
+        QLineEdit* b = box(name);
+        ASSERT_NE(b, nullptr);
+        b->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(b, Qt::Key_Home);
+        for (int i = 0; i < at; ++i) QTest::keyClick(b, Qt::Key_Right);
+        for (int i = 0; i < length; ++i) QTest::keyClick(b, Qt::Key_Right, Qt::ShiftModifier);
+    }
+
+    [[nodiscard]] std::pair<int, int> selection(std::string_view name) const override {
+        QLineEdit* b = box(name);
+        if (b == nullptr) return {-1, -1};
+        if (!b->hasSelectedText()) return {b->cursorPosition(), b->cursorPosition()};
+        return {b->selectionStart(), b->selectionEnd()};
     }
 
     std::string key(Key k) override {
@@ -139,6 +182,48 @@ private:
         const QString message = messageAfter(action);
         if (!top()->isActiveWindow()) QApplication::setActiveWindow(top());
         return message.toStdString();
+    }
+
+    // Runs the action and lets the events it left run, every message box that comes up meanwhile
+    // read and closed; returns their texts one after another.
+    std::string everyMessage(const std::function<void()>& action) {
+        QString texts;
+        QTimer closer;
+        closer.setInterval(0);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box != nullptr && box->isVisible()) {
+                texts += box->text();
+                box->accept();
+            }
+        });
+        closer.start();
+        action();
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        if (!top()->isActiveWindow()) QApplication::setActiveWindow(top());
+        return texts.toStdString();
+    }
+
+    // Opens the box's context menu and chooses its paste, when there is something to paste.
+    static void pasteFromMenu(QLineEdit* b) {
+        bool pasted = false;
+        QTimer chooser;
+        chooser.setInterval(0);
+        QObject::connect(&chooser, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr) return;
+            for (QAction* a : menu->actions()) {
+                // With nothing on the clipboard the entry is there, greyed out.
+                if (a->text().contains(QStringLiteral("Ctrl+V"))) {
+                    if (a->isEnabled()) a->trigger();
+                    pasted = true;
+                }
+            }
+            menu->close();
+        });
+        chooser.start();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, b->rect().center(), b->mapToGlobal(b->rect().center()));
+        QApplication::sendEvent(b, &event);
+        EXPECT_TRUE(pasted) << "no paste in the context menu";
     }
 
     QWidget* top() const { return form_->window(); }

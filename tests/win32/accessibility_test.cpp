@@ -251,6 +251,25 @@ void CALLBACK listen(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG ch
 // After a successful press the read-out raises a value change and a live region change, and a
 // screen reader reads the caption with the result; a failed press and a switch of captions
 // raise nothing on it.
+// A screen reader or an automation tool that sets a box's value to more than it holds is
+// refused with E_INVALIDARG, the box as it was and no message; a press computes with what it kept.
+TEST_F(Win32Accessibility, AValueOverTheLimitIsRefused) {
+    type("T1", "1000");
+    type("T2", "10");
+    Accessible box(h("T1"));
+    ASSERT_NE(box.object, nullptr);
+    const std::wstring over = std::wstring(32'766, L' ') + L"12";
+    BSTR value = SysAllocStringLen(over.data(), static_cast<UINT>(over.size()));
+    MessageBoxCatcher catcher;
+    EXPECT_EQ(box.object->put_accValue(box.child, value), E_INVALIDARG);
+    SysFreeString(value);
+    form->pump();
+    EXPECT_EQ(MessageBoxCatcher::caught(), "");
+    EXPECT_EQ(textOf("T1"), "1000");
+    EXPECT_EQ(press(), "");
+    EXPECT_EQ(textOf("T4"), "0,7005679");
+}
+
 TEST_F(Win32Accessibility, APressIsAnnouncedOnTheReadOut) {
     // EVENT_OBJECT_LIVEREGIONCHANGED of Windows 8, which Windows 7's headers do not name.
     constexpr DWORD EVENT_OBJECT_LIVEREGIONCHANGED = 0x8019;

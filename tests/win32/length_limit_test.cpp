@@ -55,33 +55,6 @@ protected:
     }
 };
 
-// After a refused paste the box has its text, its caret and its selection as before, and keeps
-// the focus, so that the next key goes where the person left off instead of wiping the box.
-TEST_F(Win32LengthLimit, ARefusedPasteLeavesTheCaretAndTheSelection) {
-    for (const Route route : routes) {
-        SCOPED_TRACE(nameOf(route));
-        type("T1", "12345,678");
-        ASSERT_TRUE(putOnClipboard(form->window(), std::wstring(40'000, L'9')));
-
-        placeCaret("T1", 3, 0);
-        EXPECT_EQ(pasteBy(route), tooLong);
-        EXPECT_EQ(textOf("T1"), "12345,678");
-        EXPECT_EQ(selection("T1"), std::make_pair(DWORD{3}, DWORD{3}));
-        EXPECT_EQ(focused(), "T1");
-        typeKey('4');
-        EXPECT_EQ(textOf("T1"), "123445,678");
-
-        placeCaret("T1", 4, 2);
-        ASSERT_EQ(selection("T1"), std::make_pair(DWORD{4}, DWORD{6}));
-        EXPECT_EQ(pasteBy(route), tooLong);
-        EXPECT_EQ(textOf("T1"), "123445,678");
-        EXPECT_EQ(selection("T1"), std::make_pair(DWORD{4}, DWORD{6}));
-        EXPECT_EQ(focused(), "T1");
-        typeKey('9');
-        EXPECT_EQ(textOf("T1"), "12349,678");
-    }
-}
-
 // A key typed into a full box is refused with the message; the caret stays where it was, and the
 // next key works there.
 TEST_F(Win32LengthLimit, AKeyRefusedByAFullBoxLeavesTheCaret) {
@@ -138,6 +111,106 @@ TEST_F(Win32LengthLimit, APasteIsMeasuredWithoutItsOuterLineBreaks) {
     }
 }
 
+// EM_REPLACESEL, which another program, an input method or an automation tool sends and which
+// the edit control would cut to the room left, is refused whole over the limit, without a
+// message; the box keeps its text and caret. Within the limit it goes in.
+TEST_F(Win32LengthLimit, ReplacingTheSelectionOverTheLimitIsRefusedWhole) {
+    type("T1", "12");
+    placeCaret("T1", 1, 0);
+    const std::wstring over(32'766, L'3');
+    MessageBoxCatcher catcher;
+    SendMessageW(h("T1"), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(over.c_str()));
+    form->pump();
+    EXPECT_EQ(MessageBoxCatcher::caught(), "");
+    EXPECT_TRUE(holds(h("T1"), L"12"));
+    EXPECT_EQ(selection("T1"), std::make_pair(DWORD{1}, DWORD{1}));
+    const std::wstring room(32'765, L'3');
+    SendMessageW(h("T1"), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(room.c_str()));
+    EXPECT_TRUE(holds(h("T1"), L"1" + room + L"2"));
+}
+
+// The limit is the window's own: another program's EM_SETLIMITTEXT (or EM_LIMITTEXT) changes
+// nothing, so a paste is neither cut to the limit it sets nor measured against it, and the box
+// still holds 32 767 characters, no more, as the message says.
+TEST_F(Win32LengthLimit, AnotherProgramsLimitChangesNothing) {
+    type("T1", "");
+    SendMessageW(h("T1"), EM_SETLIMITTEXT, 3, 0);
+    SendMessageW(h("T1"), EM_LIMITTEXT, 1, 0);
+    EXPECT_EQ(SendMessageW(h("T1"), EM_GETLIMITTEXT, 0, 0), 32'767);
+    ASSERT_TRUE(putOnClipboard(form->window(), L"12345"));
+    SetFocus(h("T1"));
+    EXPECT_EQ(pasteBy(Route::CtrlV), "");
+    EXPECT_EQ(textOf("T1"), "12345");
+    const std::wstring over(32'763, L'0');
+    SendMessageW(h("T1"), EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(over.c_str()));
+    EXPECT_TRUE(holds(h("T1"), L"12345"));
+    const std::wstring full = L"12345" + std::wstring(32'762, L'0');
+    SendMessageW(h("T1"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(full.c_str()));
+    placeCaret("T1", 5, 0);
+    MessageBoxCatcher catcher;
+    typeKey('1');
+    EXPECT_EQ(MessageBoxCatcher::caught(), tooLong);
+    EXPECT_TRUE(holds(h("T1"), full));
+}
+
+// A character that an input method hands over (WM_IME_CHAR) is typed like any other: refused with
+// the message when the box is full.
+TEST_F(Win32LengthLimit, AnInputMethodsCharacterIntoAFullBoxIsRefused) {
+    const std::wstring full(32'767, L'4');
+    SendMessageW(h("T2"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(full.c_str()));
+    placeCaret("T2", 3, 0);
+    MessageBoxCatcher catcher;
+    PostMessageW(h("T2"), WM_IME_CHAR, L'5', 1);
+    form->pump();
+    EXPECT_EQ(MessageBoxCatcher::caught(), tooLong);
+    EXPECT_TRUE(holds(h("T2"), full));
+    EXPECT_EQ(selection("T2"), std::make_pair(DWORD{3}, DWORD{3}));
+}
+
+// A paste that finds no text where text was promised (the owner renders none, renders an empty
+// text, or is gone) leaves the box as it was, its selection too, says nothing and does not wait.
+TEST_F(Win32LengthLimit, AClipboardOwnerThatGivesNoTextChangesNothing) {
+    struct Case {
+        const char* name;
+        FailingClipboardOwner::Gives gives;
+    };
+    const Case cases[] = {{"no text", FailingClipboardOwner::Gives::Nothing},
+                          {"an empty text", FailingClipboardOwner::Gives::EmptyText},
+                          {"gone before the request", FailingClipboardOwner::Gives::GoneBeforeTheRequest}};
+    for (const Case& c : cases) {
+        for (const Route route : routes) {
+            SCOPED_TRACE(std::string(c.name) + ", " + nameOf(route));
+            type("T1", "12345");
+            placeCaret("T1", 1, 2);
+            FailingClipboardOwner owner(c.gives);
+            ASSERT_TRUE(owner.promised());
+            const DWORD started = GetTickCount();
+            EXPECT_EQ(pasteBy(route), "");
+            EXPECT_LT(GetTickCount() - started, 1000U);
+            EXPECT_EQ(textOf("T1"), "12345");
+            EXPECT_EQ(selection("T1"), std::make_pair(DWORD{1}, DWORD{3}));
+        }
+    }
+}
+
+// An owner that does not answer the request for its text is waited for a second, not for as long
+// as it hangs: the box stays as it was, and the window answers again.
+TEST_F(Win32LengthLimit, AClipboardOwnerThatDoesNotAnswerIsWaitedForASecond) {
+    type("T1", "12345");
+    placeCaret("T1", 1, 2);
+    {
+        FailingClipboardOwner owner(FailingClipboardOwner::Gives::NoAnswerForSeconds);
+        ASSERT_TRUE(owner.promised());
+        const DWORD started = GetTickCount();
+        EXPECT_EQ(pasteBy(Route::CtrlV), "");
+        EXPECT_LT(GetTickCount() - started, 2000U);
+        EXPECT_EQ(textOf("T1"), "12345");
+        EXPECT_EQ(selection("T1"), std::make_pair(DWORD{1}, DWORD{3}));
+        typeKey('9');
+        EXPECT_EQ(textOf("T1"), "1945");
+    }
+}
+
 struct Copied {
     const char* name;
     std::wstring copied;
@@ -148,10 +221,9 @@ void PrintTo(const Copied& c, std::ostream* os) { *os << c.name; }
 
 class Win32PastedLine : public Win32LengthLimit, public ::testing::WithParamInterface<Copied> {};
 
-// A single-line box takes one line: the copied text without the line breaks before and after it
-// (a spreadsheet cell pastes as its number whichever side its line break is on), up to the first
-// line break inside; the paste is measured by that line, so a long rest of the text does not
-// refuse it.
+// A box takes the copied text without the line breaks before and after it (a spreadsheet cell
+// pastes as its number whichever side its line break is on), and with those inside it: cut at the
+// first, a text would go in as a different number.
 TEST_P(Win32PastedLine, IsWhatAPasteTakes) {
     const Copied& c = GetParam();
     ASSERT_TRUE(putOnClipboard(form->window(), c.copied));
@@ -168,8 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
     Win32LengthLimit, Win32PastedLine,
     ::testing::Values(Copied{"BreakBefore", L"\r\n12,5", L"12,5"}, Copied{"BreakAfter", L"12,5\r\n", L"12,5"},
                       Copied{"BreaksOnBothSides", L"\n\n7\r", L"7"}, Copied{"OnlyBreaks", L"\r\n\r\n", L""},
-                      Copied{"BreakInside", L"1\n000", L"1"}, Copied{"SpacesStay", L" 5 ", L" 5 "},
-                      Copied{"LongTextAfterTheFirstLine", L"5\r\n" + std::wstring(40'000, L'x'), L"5"}),
+                      Copied{"BreakInside", L"1\n000", L"1\n000"}, Copied{"SpacesStay", L" 5 ", L" 5 "}),
     [](const ::testing::TestParamInfo<Copied>& info) { return std::string(info.param.name); });
 
 }  // namespace

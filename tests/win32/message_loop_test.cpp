@@ -58,6 +58,16 @@ TEST(Win32MessageLoop, AFailureToGetAMessageEndsNothing) {
     EXPECT_FALSE(IsWindow(form.window()));
 }
 
+// A WM_QUIT that another program posts, with a code of its own, ends the program as a closed
+// window does, with 0: the exit status is only ever the one the manual page lists.
+TEST(Win32MessageLoop, AQuitWithAnyCodeEndsWithZero) {
+    Form form(mainForm(), layoutTable());
+    bindMainWindow(form);
+    form.show(SW_SHOWNORMAL);
+    PostThreadMessageW(GetCurrentThreadId(), WM_QUIT, 7, 0);
+    EXPECT_EQ(form.run(), 0);
+}
+
 // Failures in a row are waited out, each with a pause; a message between them starts the count
 // again, and WM_QUIT ends the loop with its exit code.
 TEST(Win32MessageLoop, FailuresAreWaitedOut) {

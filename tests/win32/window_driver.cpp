@@ -17,7 +17,7 @@ INPUT keyInput(WORD vk, bool up) {
     in.type = INPUT_KEYBOARD;
     in.ki.wVk = vk;
     in.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
-    const bool extended = vk == VK_LEFT || vk == VK_RIGHT || vk == VK_UP || vk == VK_DOWN || vk == VK_INSERT;
+    const bool extended = vk == VK_LEFT || vk == VK_RIGHT || vk == VK_UP || vk == VK_DOWN || vk == VK_INSERT || vk == VK_HOME;
     in.ki.dwFlags = (extended ? KEYEVENTF_EXTENDEDKEY : 0) | (up ? KEYEVENTF_KEYUP : 0);
     return in;
 }
@@ -63,6 +63,49 @@ public:
         MessageBoxCatcher catcher;
         send({keyInput(VK_CONTROL, false), keyInput('V', false), keyInput('V', true), keyInput(VK_CONTROL, true)});
         return MessageBoxCatcher::caught();
+    }
+
+    std::string pasteBy(PasteRoute route, std::string_view text) override {
+        EXPECT_TRUE(putOnClipboard(form_->window(), wide(text)));
+        MessageBoxCatcher catcher;
+        switch (route) {
+            case PasteRoute::CtrlV:
+                send({keyInput(VK_CONTROL, false), keyInput('V', false), keyInput('V', true), keyInput(VK_CONTROL, true)});
+                break;
+            case PasteRoute::ShiftInsert:
+                send({keyInput(VK_SHIFT, false), keyInput(VK_INSERT, false), keyInput(VK_INSERT, true),
+                      keyInput(VK_SHIFT, true)});
+                break;
+            case PasteRoute::ContextMenu:  // what the box's context menu sends
+                SendMessageW(GetFocus(), WM_PASTE, 0, 0);
+                form_->pump();
+                break;
+        }
+        return MessageBoxCatcher::caught();
+    }
+
+    std::string typeAhead(std::string_view text) override {
+        MessageBoxCatcher catcher;
+        HWND target = GetFocus();
+        for (const wchar_t ch : wide(text)) PostMessageW(target, WM_CHAR, ch, 1);
+        form_->pump();
+        return MessageBoxCatcher::caught();
+    }
+
+    void placeCaret(std::string_view name, int at, int length) override {
+        SetFocus(h(name));
+        form_->pump();
+        send({keyInput(VK_HOME, false), keyInput(VK_HOME, true)});
+        for (int i = 0; i < at; ++i) send({keyInput(VK_RIGHT, false), keyInput(VK_RIGHT, true)});
+        for (int i = 0; i < length; ++i) {
+            send({keyInput(VK_SHIFT, false), keyInput(VK_RIGHT, false), keyInput(VK_RIGHT, true), keyInput(VK_SHIFT, true)});
+        }
+    }
+
+    [[nodiscard]] std::pair<int, int> selection(std::string_view name) const override {
+        DWORD from = 0, to = 0;
+        SendMessageW(h(name), EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+        return {static_cast<int>(from), static_cast<int>(to)};
     }
 
     std::string key(Key k) override {
