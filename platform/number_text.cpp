@@ -74,6 +74,27 @@ std::size_t whiteSpaceBefore(std::string_view s) {
     return 0;
 }
 
+// The length in bytes of the digit-group separator that s starts with, 0 if it starts with none:
+// a space, U+00A0 no-break space, U+202F narrow no-break space or U+2009 thin space.
+std::size_t groupSeparatorAt(std::string_view s) {
+    if (s.starts_with(' ')) return 1;
+    if (s.starts_with("\xC2\xA0")) return 2;
+    if (s.starts_with("\xE2\x80\xAF") || s.starts_with("\xE2\x80\x89")) return 3;
+    return 0;
+}
+
+// The length of the digit group that s starts with, after its separator: a separator, three
+// digits and no fourth; 0 when s does not start with one.
+std::size_t digitGroupAt(std::string_view s) {
+    const std::size_t n = groupSeparatorAt(s);
+    if (n == 0 || s.size() < n + 3) return 0;
+    for (std::size_t k = n; k < n + 3; ++k) {
+        if (!isDigit(s[k])) return 0;
+    }
+    if (s.size() > n + 3 && isDigit(s[n + 3])) return 0;
+    return n + 3;
+}
+
 std::string_view trimSpaces(std::string_view s) {
     for (std::size_t n; (n = whiteSpaceAt(s)) != 0;) s.remove_prefix(n);
     for (std::size_t n; (n = whiteSpaceBefore(s)) != 0;) s.remove_suffix(n);
@@ -244,6 +265,29 @@ Decimal shortestSurvivingDecimal(float value) {
     return roundedDecimal(value, 9);
 }
 
+// Why a text that textToNumber's grammar refuses is not a number: SpaceInside when it holds white
+// space and, with that taken out, reads as a number, so that the spaces are the only trouble;
+// Malformed otherwise. A number is ASCII, so any other byte left makes it Malformed; that also
+// keeps the halves of a character that white space parted from being read as one.
+TextNumber refused(std::string_view text) {
+    const std::string_view s = trimSpaces(text);
+    std::string without;
+    without.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        if (const std::size_t n = whiteSpaceAt(s.substr(i)); n != 0) {
+            i += n;
+        } else if (static_cast<unsigned char>(s[i]) >= 0x80) {
+            return {0.0, TextError::Malformed};
+        } else {
+            without.push_back(s[i++]);
+        }
+    }
+    if (without.size() != s.size() && textToNumber(without).error != TextError::Malformed) {
+        return {0.0, TextError::SpaceInside};
+    }
+    return {0.0, TextError::Malformed};
+}
+
 }  // namespace
 
 TextNumber textToNumber(std::string_view text) {
@@ -265,14 +309,23 @@ TextNumber textToNumber(std::string_view text) {
     std::size_t digits = 0;
     bool seenNonZero = false;
     std::int64_t magnitude = 0;  // decimal exponent of the leading non-zero digit, plus one
-    while (i < s.size() && isDigit(s[i])) {
-        if (seenNonZero || s[i] != '0') {
+    const auto wholeDigit = [&](char c) {
+        if (seenNonZero || c != '0') {
             seenNonZero = true;
             ++magnitude;
         }
-        ++i;
         ++digits;
+    };
+    while (i < s.size() && isDigit(s[i])) wholeDigit(s[i++]);
+    // Groups of three after a first one of one to three digits.
+    bool grouped = false;
+    if (digits >= 1 && digits <= 3) {
+        for (std::size_t n; (n = digitGroupAt(s.substr(i))) != 0; i += n) {
+            for (std::size_t k = n - 3; k < n; ++k) wholeDigit(s[i + k]);
+            grouped = true;
+        }
     }
+    const std::size_t wholeEnd = i;
     std::size_t separator = std::string_view::npos;
     if (i < s.size() && (s[i] == ',' || s[i] == '.')) {
         separator = i++;
@@ -289,7 +342,7 @@ TextNumber textToNumber(std::string_view text) {
         }
     }
     if (digits == 0) {
-        return {0.0, TextError::Malformed};
+        return refused(text);
     }
     const std::size_t mantissaEnd = i;
     std::int64_t exponent = 0;
@@ -306,18 +359,20 @@ TextNumber textToNumber(std::string_view text) {
             ++i;
         }
         if (i == expStart) {
-            return {0.0, TextError::Malformed};
+            return refused(text);
         }
         if (expNegative) {
             exponent = -exponent;
         }
     }
     if (i != s.size()) {
-        return {0.0, TextError::Malformed};
+        return refused(text);
     }
 
 #if defined(TIRVAL_C_RUNTIME_CONVERSIONS)
     (void)separator;
+    (void)grouped;
+    (void)wholeEnd;
     if (!seenNonZero) {
         return {negative ? -0.0 : 0.0, TextError::None};
     }
@@ -344,12 +399,16 @@ TextNumber textToNumber(std::string_view text) {
     }
 #else
     (void)mantissaEnd;
-    // from_chars reads only a point; swap a comma in a copy.
-    std::string withPoint;
-    if (separator != std::string_view::npos && s[separator] == ',') {
-        withPoint.assign(s);
-        withPoint[separator] = '.';
-        s = withPoint;
+    // from_chars reads only a point and no digit groups: a copy has the comma swapped and the
+    // groups' separators taken out.
+    std::string plain;
+    if (grouped || (separator != std::string_view::npos && s[separator] == ',')) {
+        plain.reserve(s.size());
+        for (std::size_t k = 0; k < s.size(); ++k) {
+            if (k < wholeEnd && !isDigit(s[k])) continue;
+            plain.push_back(k == separator ? '.' : s[k]);
+        }
+        s = plain;
     }
     double value = 0.0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value,
