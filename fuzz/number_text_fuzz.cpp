@@ -102,7 +102,7 @@ Reading readCodePoints(const std::vector<char32_t>& cs, std::string& plain, std:
     for (; i < e && isDigit(cs[i]); ++i) digit(cs[i]);
     if (!digits.empty() && digits.size() <= 3) {
         while (i + 3 < e && isGroupSeparator(cs[i]) && isDigit(cs[i + 1]) && isDigit(cs[i + 2]) &&
-               isDigit(cs[i + 3]) && (i + 4 == e || !isDigit(cs[i + 4]))) {
+               isDigit(cs[i + 3])) {
             for (std::size_t k = 1; k <= 3; ++k) digit(cs[i + k]);
             i += 4;
         }

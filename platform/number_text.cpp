@@ -83,15 +83,15 @@ std::size_t groupSeparatorAt(std::string_view s) {
     return 0;
 }
 
-// The length of the digit group that s starts with, after its separator: a separator, three
-// digits and no fourth; 0 when s does not start with one.
+// The length of the digit group that s starts with, after the first: a separator and three
+// digits; 0 when s does not start with one. A digit after them is left unread, so the text is
+// refused.
 std::size_t digitGroupAt(std::string_view s) {
     const std::size_t n = groupSeparatorAt(s);
     if (n == 0 || s.size() < n + 3) return 0;
     for (std::size_t k = n; k < n + 3; ++k) {
         if (!isDigit(s[k])) return 0;
     }
-    if (s.size() > n + 3 && isDigit(s[n + 3])) return 0;
     return n + 3;
 }
 
