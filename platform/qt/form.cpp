@@ -7,6 +7,7 @@
 #include "platform/qt/widget_state.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -188,8 +189,19 @@ void Form::onSelected(std::string_view name, std::function<void()> handler) {
                      });
 }
 
+// When the message closes the window takes the activation back itself, and with it the keyboard
+// focus on the control that had it: without a window manager nothing else would, and the focus
+// would be left on the screen's root window.
 void Form::showMessage(std::string_view text) {
+    QWidget* had = window_->focusWidget();
     QMessageBox::warning(window_.get(), window_->windowTitle(), qs(text));
+    if (window_->isHidden()) return;
+    window_->activateWindow();
+    QApplication::setActiveWindow(window_.get());
+    if (had == nullptr || !had->isVisible() || !had->isEnabled()) {
+        if (const std::optional<std::size_t> first = model_.firstFocus(qt::WidgetState(widgets_))) had = widgets_[*first];
+    }
+    if (had != nullptr) had->setFocus(Qt::OtherFocusReason);
 }
 
 void Form::onTextTooLong(std::function<void(std::string_view box)> handler) { tooLong_ = std::move(handler); }

@@ -133,13 +133,9 @@ private:
         return {Qt::Key_unknown, Qt::NoModifier};
     }
 
-    // Runs the action with any message it raises read and closed; gives the activation back to the
-    // window afterwards, as a window manager does when a message closes.
-    std::string closeMessages(const std::function<void()>& action) {
-        const QString message = messageAfter(action);
-        if (!top()->isActiveWindow()) QApplication::setActiveWindow(top());
-        return message.toStdString();
-    }
+    // Runs the action with any message it raises read and closed. Nothing gives the activation
+    // back to the window afterwards, as without a window manager: the window must take it back.
+    std::string closeMessages(const std::function<void()>& action) { return messageAfter(action).toStdString(); }
 
     QWidget* top() const { return form_->window(); }
     QWidget* w(std::string_view name) const {
