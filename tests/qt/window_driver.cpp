@@ -97,6 +97,21 @@ public:
         return b != nullptr && b->isChecked();
     }
 
+    [[nodiscard]] std::string spokenName(std::string_view name) const override {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w(name));
+        return a == nullptr ? "(no interface)" : a->text(QAccessible::Name).toStdString();
+    }
+    [[nodiscard]] std::vector<std::string> readingOrder(std::string_view container) const override {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(container.empty() ? top() : w(container));
+        std::vector<std::string> names;
+        for (int i = 0; a != nullptr && i < a->childCount(); ++i) {
+            QObject* o = a->child(i) != nullptr ? a->child(i)->object() : nullptr;
+            const std::string name = o != nullptr ? o->objectName().toStdString() : "";
+            names.push_back(o != nullptr && form_->control(name) == o ? name : "?");
+        }
+        return names;
+    }
+
     void selectByAccessibilityAction(std::string_view name) override {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(option(name));
         ASSERT_NE(a, nullptr);
