@@ -79,21 +79,30 @@ bool isWhiteSpace(char32_t c) {
 
 bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
+// U+2212, a minus as typeset text writes it.
+constexpr char32_t minusSign = 0x2212;
+
 // The separators of digit groups: space, no-break space, narrow no-break space, thin space.
 bool isGroupSeparator(char32_t c) { return c == 0x20 || c == 0xA0 || c == 0x202F || c == 0x2009; }
 
 enum class Reading { Empty, Malformed, SpaceInside, Number };
 
-// What the grammar makes of the code points from b to e, white space around them taken off:
-// [+-]? then a whole-number part, an optional separator (',' or '.') and a fraction, at least
-// one digit in all, then an optional exponent [eE][+-]?digits. The whole-number part is digits,
-// or a group of one to three digits followed by groups of a separator and three digits. For a
-// number, plain is the text as strtod in the C locale reads it, and significant the digits of
-// its mantissa without leading and trailing zeros.
+// What the grammar makes of the code points, which have no white space around them: a sign
+// [+-−]? (the last being U+2212), then a whole-number part, an optional separator (',' or '.')
+// and a fraction, at least one digit in all, then an optional exponent [eE][+-−]?digits. The
+// whole-number part is digits, or a group of one to three digits followed by groups of a
+// separator and three digits. For a number, plain is the text as strtod in the C locale reads
+// it, and significant the digits of its mantissa without leading and trailing zeros.
 Reading readCodePoints(const std::vector<char32_t>& cs, std::string& plain, std::string& significant) {
     std::size_t i = 0;
     const std::size_t e = cs.size();
-    if (cs[i] == U'+' || cs[i] == U'-') plain.push_back(static_cast<char>(cs[i++]));
+    const auto sign = [&] {
+        if (i < e && (cs[i] == U'+' || cs[i] == U'-' || cs[i] == minusSign)) {
+            plain.push_back(cs[i] == U'+' ? '+' : '-');
+            ++i;
+        }
+    };
+    sign();
     std::string digits;
     const auto digit = [&](char32_t c) {
         digits.push_back(static_cast<char>(c));
@@ -115,7 +124,7 @@ Reading readCodePoints(const std::vector<char32_t>& cs, std::string& plain, std:
     if (i < e && (cs[i] == U'e' || cs[i] == U'E')) {
         plain.push_back('e');
         ++i;
-        if (i < e && (cs[i] == U'+' || cs[i] == U'-')) plain.push_back(static_cast<char>(cs[i++]));
+        sign();
         const std::size_t start = i;
         for (; i < e && isDigit(cs[i]); ++i) plain.push_back(static_cast<char>(cs[i]));
         if (i == start) return Reading::Malformed;

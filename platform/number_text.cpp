@@ -44,6 +44,9 @@ constexpr int plainExponentMax = 14;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// U+2212, the minus sign of typeset text, taken as the hyphen-minus is.
+constexpr std::string_view minusSign = "\xE2\x88\x92";
+
 // The length in bytes of the white space character that s starts with, 0 if it starts with
 // none. White space is the Unicode White_Space set, in UTF-8: tab, line feed, vertical tab, form
 // feed, carriage return, space, U+0085 next line, U+00A0 no-break space, U+1680 ogham space mark,
@@ -267,8 +270,9 @@ Decimal shortestSurvivingDecimal(float value) {
 
 // Why a text that textToNumber's grammar refuses is not a number: SpaceInside when it holds white
 // space and, with that taken out, reads as a number, so that the spaces are the only trouble;
-// Malformed otherwise. A number is ASCII, so any other byte left makes it Malformed; that also
-// keeps the halves of a character that white space parted from being read as one.
+// Malformed otherwise. A number is ASCII but for its minus signs, so any other byte left makes it
+// Malformed; that also keeps the halves of a character that white space parted from being read
+// as one.
 TextNumber refused(std::string_view text) {
     const std::string_view s = trimSpaces(text);
     std::string without;
@@ -276,6 +280,9 @@ TextNumber refused(std::string_view text) {
     for (std::size_t i = 0; i < s.size();) {
         if (const std::size_t n = whiteSpaceAt(s.substr(i)); n != 0) {
             i += n;
+        } else if (s.substr(i).starts_with(minusSign)) {
+            without += minusSign;
+            i += minusSign.size();
         } else if (static_cast<unsigned char>(s[i]) >= 0x80) {
             return {0.0, TextError::Malformed};
         } else {
@@ -300,6 +307,9 @@ TextNumber textToNumber(std::string_view text) {
     if (s.front() == '+' || s.front() == '-') {
         negative = s.front() == '-';
         s.remove_prefix(1);
+    } else if (s.starts_with(minusSign)) {
+        negative = true;
+        s.remove_prefix(minusSign.size());
     }
 
     // Check the whole grammar first, so that from_chars only ever sees a plain decimal and
@@ -346,12 +356,17 @@ TextNumber textToNumber(std::string_view text) {
     }
     const std::size_t mantissaEnd = i;
     std::int64_t exponent = 0;
+    std::size_t expMinus = std::string_view::npos;  // where the exponent's sign is a U+2212
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         ++i;
         bool expNegative = false;
         if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
             expNegative = s[i] == '-';
             ++i;
+        } else if (s.substr(i).starts_with(minusSign)) {
+            expNegative = true;
+            expMinus = i;
+            i += minusSign.size();
         }
         const std::size_t expStart = i;
         while (i < s.size() && isDigit(s[i])) {
@@ -373,6 +388,7 @@ TextNumber textToNumber(std::string_view text) {
     (void)separator;
     (void)grouped;
     (void)wholeEnd;
+    (void)expMinus;
     if (!seenNonZero) {
         return {negative ? -0.0 : 0.0, TextError::None};
     }
@@ -399,13 +415,19 @@ TextNumber textToNumber(std::string_view text) {
     }
 #else
     (void)mantissaEnd;
-    // from_chars reads only a point and no digit groups: a copy has the comma swapped and the
-    // groups' separators taken out.
+    // from_chars reads only a point, no digit groups and no U+2212: a copy has the comma and the
+    // minus sign swapped and the groups' separators taken out.
     std::string plain;
-    if (grouped || (separator != std::string_view::npos && s[separator] == ',')) {
+    if (grouped || expMinus != std::string_view::npos ||
+        (separator != std::string_view::npos && s[separator] == ',')) {
         plain.reserve(s.size());
         for (std::size_t k = 0; k < s.size(); ++k) {
             if (k < wholeEnd && !isDigit(s[k])) continue;
+            if (k == expMinus) {
+                plain.push_back('-');
+                k += minusSign.size() - 1;
+                continue;
+            }
             plain.push_back(k == separator ? '.' : s[k]);
         }
         s = plain;

@@ -41,13 +41,14 @@ void addFloat(Digest& d, std::uint32_t bits) {
 }
 
 // The text with the digits before its separator or exponent in groups of three, parted by one
-// of the four group separators, the choice going round with `turn`.
+// of the four group separators, and its minus, every other turn, the minus sign U+2212; the
+// choices go round with `turn`.
 std::string grouped(const std::string& s, long turn) {
     const char* separators[] = {" ", "\xC2\xA0", "\xE2\x80\xAF", "\xE2\x80\x89"};
     const std::size_t start = s.starts_with('-') ? 1 : 0;
     const std::size_t end = s.find_first_not_of("0123456789", start);
     const std::size_t whole = (end == std::string::npos ? s.size() : end) - start;
-    std::string out = s.substr(0, start);
+    std::string out = start == 0 ? "" : turn % 2 != 0 ? "\xE2\x88\x92" : "-";
     for (std::size_t k = 0; k < whole; ++k) {
         if (k != 0 && (whole - k) % 3 == 0) out += separators[turn % 4];
         out.push_back(s[start + k]);

@@ -84,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(TextToNumber, AcceptedTexts, ValuesIn(acceptedTexts),
 
 TEST(TextToNumber, KeepsTheSignOfZero) {
     EXPECT_TRUE(std::signbit(textToNumber("-0").value));
+    EXPECT_TRUE(std::signbit(textToNumber("\xE2\x88\x92" "0").value));
     EXPECT_TRUE(std::signbit(textToNumber("-1e-400").value));
 }
 
@@ -104,6 +105,9 @@ const RejectedText rejectedTexts[] = {
     {",", TextError::Malformed},
     {"-", TextError::Malformed},
     {"+-1", TextError::Malformed},
+    {"\xE2\x88\x92-1", TextError::Malformed},            // two minus signs
+    {"1\xE2\x88\x92", TextError::Malformed},             // a minus sign after the number
+    {"\xE2\x80\x93" "1", TextError::Malformed},          // an en dash is no minus
     {"e5", TextError::Malformed},
     {"1e", TextError::Malformed},
     {"1e+", TextError::Malformed},
@@ -186,6 +190,10 @@ const GroupedText groupedTexts[] = {
     {"WhiteSpaceAround", " \t1 000\xC2\xA0\n", 1000.0},
     {"MixedSeparators", "1 000\xC2\xA0" "000", 1000000.0},
     {"SeventeenDigits", "9 007 199 254 740 993", 9007199254740992.0},
+    {"MinusSign", "\xE2\x88\x92" "1 000", -1000.0},
+    {"MinusSignWithoutGroups", "\xE2\x88\x92" "12,5", -12.5},
+    {"MinusSignInTheExponent", "1 500e\xE2\x88\x92" "3", 1.5},
+    {"MinusSignInBoth", "\xE2\x88\x92" "2E\xE2\x88\x92" "1", -0.2},
 };
 
 class GroupedTexts : public TestWithParam<GroupedText> {};
@@ -229,6 +237,7 @@ const MisgroupedText misgroupedTexts[] = {
     {"NoBreakSpaceAfterTheSign", "-\xC2\xA0" "5"},
     {"SpaceAfterAGroupBeforeDigits", "1 000 0"},
     {"TooLargeWithABadGroup", "1 00e400"},
+    {"SpaceAfterTheMinusSign", "\xE2\x88\x92 1 000"},
 };
 
 class MisgroupedTexts : public TestWithParam<MisgroupedText> {};

@@ -135,6 +135,7 @@ TEST_F(FrontEndBadInput, NumbersInDigitGroupsAreTakenAndSpacesElsewhereAreTold) 
     };
     const Case cases[] = {
         {"a thousand typed with a space", "O1", "1 000", false, "0,7005679", ""},
+        {"a negative thousand with the minus sign", "O1", "\u22121 000", false, "-0,7005679", ""},
         {"a weight typed in groups with a fraction", "O2", "1 000,0", false, "1427413,4", ""},
         {"a spreadsheet cell with a no-break space", "O1", "1\u00A0000\r\n", true, "0,7005679", ""},
         {"a narrow no-break space between groups", "O2", "1\u202F000", true, "1427413,4", ""},
