@@ -2,8 +2,9 @@
 // libFuzzer target for the text ⇄ number conversions. For any bytes:
 //   - textToNumber refuses them exactly when a reading of the grammar of its own, written here
 //     apart from the conversion, says they are not a number, and for the same reason: nothing
-//     but white space (empty), not of the grammar (malformed), a number of the grammar beyond the
-//     64-bit range (too large); an accepted text has the value strtod gives for it;
+//     but white space (empty), of the grammar once the white space inside is taken out (a space
+//     inside), not of the grammar (malformed), a number of the grammar beyond the 64-bit range
+//     (too large); an accepted text has the value strtod gives for its digits;
 //   - the 32-bit value an accepted text stands for, and the first four bytes taken as a 32-bit
 //     value, are written by numberToText in the documented form, with the fewest significant
 //     digits of any decimal that reads back as the value, and that text reads back as the value
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -77,39 +79,52 @@ bool isWhiteSpace(char32_t c) {
 
 bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
-enum class Reading { Empty, Malformed, Number };
+// U+2212, a minus as typeset text writes it.
+constexpr char32_t minusSign = 0x2212;
 
-// What the grammar makes of the text: white space around; then [+-]? followed by digits with an
-// optional separator (',' or '.') and at least one digit in all, then an optional exponent
-// [eE][+-]?digits. For a number, plain is the text as strtod in the C locale reads it, and
-// significant the digits of its mantissa without leading and trailing zeros.
-Reading readGrammar(std::string_view bytes, std::string& plain, std::string& significant) {
-    const std::vector<char32_t> cs = decode(bytes);
-    std::size_t b = 0;
-    std::size_t e = cs.size();
-    while (b < e && isWhiteSpace(cs[b])) ++b;
-    while (e > b && isWhiteSpace(cs[e - 1])) --e;
-    if (b == e) return Reading::Empty;
-    std::size_t i = b;
-    if (cs[i] == U'+' || cs[i] == U'-') plain.push_back(static_cast<char>(cs[i++]));
-    std::string digits;
-    bool separator = false;
-    for (; i < e; ++i) {
-        if (isDigit(cs[i])) {
-            digits.push_back(static_cast<char>(cs[i]));
-            plain.push_back(static_cast<char>(cs[i]));
-        } else if ((cs[i] == U',' || cs[i] == U'.') && !separator) {
-            separator = true;
-            plain.push_back('.');
-        } else {
-            break;
+// The separators of digit groups: space, no-break space, narrow no-break space, thin space.
+bool isGroupSeparator(char32_t c) { return c == 0x20 || c == 0xA0 || c == 0x202F || c == 0x2009; }
+
+enum class Reading { Empty, Malformed, SpaceInside, Number };
+
+// What the grammar makes of the code points, which have no white space around them: a sign
+// [+-−]? (the last being U+2212), then a whole-number part, an optional separator (',' or '.')
+// and a fraction, at least one digit in all, then an optional exponent [eE][+-−]?digits. The
+// whole-number part is digits, or a group of one to three digits followed by groups of a
+// separator and three digits. For a number, plain is the text as strtod in the C locale reads
+// it, and significant the digits of its mantissa without leading and trailing zeros.
+Reading readCodePoints(const std::vector<char32_t>& cs, std::string& plain, std::string& significant) {
+    std::size_t i = 0;
+    const std::size_t e = cs.size();
+    const auto sign = [&] {
+        if (i < e && (cs[i] == U'+' || cs[i] == U'-' || cs[i] == minusSign)) {
+            plain.push_back(cs[i] == U'+' ? '+' : '-');
+            ++i;
         }
+    };
+    sign();
+    std::string digits;
+    const auto digit = [&](char32_t c) {
+        digits.push_back(static_cast<char>(c));
+        plain.push_back(static_cast<char>(c));
+    };
+    for (; i < e && isDigit(cs[i]); ++i) digit(cs[i]);
+    if (!digits.empty() && digits.size() <= 3) {
+        while (i + 3 < e && isGroupSeparator(cs[i]) && isDigit(cs[i + 1]) && isDigit(cs[i + 2]) &&
+               isDigit(cs[i + 3])) {
+            for (std::size_t k = 1; k <= 3; ++k) digit(cs[i + k]);
+            i += 4;
+        }
+    }
+    if (i < e && (cs[i] == U',' || cs[i] == U'.')) {
+        plain.push_back('.');
+        for (++i; i < e && isDigit(cs[i]); ++i) digit(cs[i]);
     }
     if (digits.empty()) return Reading::Malformed;
     if (i < e && (cs[i] == U'e' || cs[i] == U'E')) {
         plain.push_back('e');
         ++i;
-        if (i < e && (cs[i] == U'+' || cs[i] == U'-')) plain.push_back(static_cast<char>(cs[i++]));
+        sign();
         const std::size_t start = i;
         for (; i < e && isDigit(cs[i]); ++i) plain.push_back(static_cast<char>(cs[i]));
         if (i == start) return Reading::Malformed;
@@ -120,6 +135,29 @@ Reading readGrammar(std::string_view bytes, std::string& plain, std::string& sig
         significant = digits.substr(first, digits.find_last_not_of('0') - first + 1);
     }
     return Reading::Number;
+}
+
+// What the grammar makes of the text: white space around; the number as above; a text that is
+// not of the grammar but is once the white space inside it is taken out has a space inside.
+Reading readGrammar(std::string_view bytes, std::string& plain, std::string& significant) {
+    const std::vector<char32_t> all = decode(bytes);
+    std::size_t b = 0;
+    std::size_t e = all.size();
+    while (b < e && isWhiteSpace(all[b])) ++b;
+    while (e > b && isWhiteSpace(all[e - 1])) --e;
+    if (b == e) return Reading::Empty;
+    const std::vector<char32_t> cs(all.begin() + static_cast<std::ptrdiff_t>(b), all.begin() + static_cast<std::ptrdiff_t>(e));
+    const Reading r = readCodePoints(cs, plain, significant);
+    if (r != Reading::Malformed) return r;
+    std::vector<char32_t> without;
+    for (const char32_t c : cs) {
+        if (!isWhiteSpace(c)) without.push_back(c);
+    }
+    if (without.size() == cs.size()) return r;
+    std::string ignoredPlain;
+    std::string ignoredSignificant;
+    return readCodePoints(without, ignoredPlain, ignoredSignificant) == Reading::Number ? Reading::SpaceInside
+                                                                                        : Reading::Malformed;
 }
 
 float readBack(const std::string& text) { return static_cast<float>(std::strtod(text.c_str(), nullptr)); }
@@ -233,6 +271,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case Reading::Malformed:
             if (n.error != tirval::TextError::Malformed) fail("not of the grammar, not refused as malformed", text);
+            break;
+        case Reading::SpaceInside:
+            if (n.error != tirval::TextError::SpaceInside) fail("of the grammar but for white space inside, not refused for it", text);
             break;
         case Reading::Number: {
             const double expected = std::strtod(plain.c_str(), nullptr);

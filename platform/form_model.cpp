@@ -55,6 +55,50 @@ FormModel::FormModel(std::span<const ControlRecord> records)
             if (const std::optional<std::size_t> box = indexOf(r.captionOf)) namers_[*box].push_back(i);
         }
     }
+    makeReadingOrders();
+}
+
+void FormModel::makeReadingOrders() {
+    // The items of each container: a control, a box with the captions that name it, or an
+    // option group; each stands where its first control does, a box's captions where the box.
+    struct Item {
+        int top = 0;
+        int left = 0;
+        std::vector<std::size_t> controls;
+    };
+    std::map<std::string_view, std::vector<Item>> items;
+    for (std::size_t i = 0; i < records_.size(); ++i) {
+        const ControlRecord& r = records_[i];
+        if (r.kind == ControlKind::Label && !r.captionOf.empty()) {
+            const std::optional<std::size_t> box = indexOf(r.captionOf);
+            if (box && records_[*box].container == r.container) continue;  // read with its box
+        }
+        Item item{r.top, r.left, {}};
+        if (isOption(r)) {
+            const std::span<const std::size_t> group = groupOf(i);
+            if (group.front() != i) continue;  // read with the first of its group
+            item.controls.assign(group.begin(), group.end());
+        } else {
+            for (const std::size_t label : namers_[i]) {
+                if (records_[label].container == r.container) item.controls.push_back(label);
+            }
+            item.controls.push_back(i);
+        }
+        items[r.container].push_back(std::move(item));
+    }
+    readingPlace_.assign(records_.size(), 0);
+    for (auto& [container, list] : items) {
+        std::stable_sort(list.begin(), list.end(), [](const Item& a, const Item& b) {
+            return a.top != b.top ? a.top < b.top : a.left < b.left;
+        });
+        std::vector<std::size_t>& order = readingOrders_[std::string(container)];
+        for (const Item& item : list) {
+            for (const std::size_t c : item.controls) {
+                readingPlace_[c] = order.size();
+                order.push_back(c);
+            }
+        }
+    }
 }
 
 std::optional<std::size_t> FormModel::indexOf(std::string_view name) const {
@@ -125,6 +169,36 @@ std::string_view FormModel::boxName(std::size_t box, const ControlState& state) 
 }
 
 bool FormModel::isNamed(std::size_t box) const { return box < namers_.size() && !namers_[box].empty(); }
+
+std::optional<std::string_view> FormModel::spokenName(std::size_t control, const ControlState& state) const {
+    if (control >= records_.size()) return std::string_view{};
+    const ControlRecord& r = records_[control];
+    switch (r.kind) {
+        case ControlKind::TextBox: {
+            if (namers_[control].empty()) {
+                std::string_view text = r.caption;
+                while (text.starts_with(' ')) text.remove_prefix(1);
+                while (text.ends_with(' ')) text.remove_suffix(1);
+                return text;
+            }
+            if (!state.shown(control)) return std::string_view{};
+            const std::string_view name = boxName(control, state);
+            if (name.empty()) return std::nullopt;
+            return name;
+        }
+        case ControlKind::Frame: return r.caption.empty() ? r.accessibleName : r.caption;
+        case ControlKind::Label:
+        case ControlKind::OptionButton:
+        case ControlKind::PushButton: break;
+    }
+    return r.caption;
+}
+
+const std::vector<std::size_t>& FormModel::readingOrder(std::string_view container) const {
+    static const std::vector<std::size_t> none;
+    const auto it = readingOrders_.find(container);
+    return it == readingOrders_.end() ? none : it->second;
+}
 
 Status FormModel::find(std::string_view name, ControlOperation operation, std::size_t& control) const {
     const std::optional<std::size_t> i = indexOf(name);

@@ -32,7 +32,8 @@ enum class ControlOperation { OptionValue, Text, PutText, PutVisible };
 // The rules of a window built from control records, written once for every front end: the
 // records by name, the order in which the controls are made, the Tab order and where it enters
 // an option group, the option groups of the frames and the arrow keys among them, the caption
-// that names a box, and the kind each control operation needs. A front end makes its widgets,
+// that names a box, what a screen reader calls each control and the order it reads them in,
+// and the kind each control operation needs. A front end makes its widgets,
 // answers its toolkit's events and asks the model what they mean.
 class FormModel {
 public:
@@ -80,12 +81,32 @@ public:
     // Whether some label names the box.
     [[nodiscard]] bool isNamed(std::size_t box) const;
 
+    // The name a screen reader gives the control: a box that labels name, by the caption of the
+    // shown one, and by nothing while the box is hidden; a box no label names (the banner), by
+    // the text its record starts it with, without the spaces around, whatever it holds now; a
+    // frame by its caption or, without one, by the name its record gives; any other control by
+    // its caption. Nullopt for a shown box none of whose labels is shown, which a switch passes
+    // through between hiding one caption and showing the other: it keeps the name it had, so a
+    // screen reader is told one change.
+    [[nodiscard]] std::optional<std::string_view> spokenName(std::size_t control, const ControlState& state) const;
+
+    // The controls of a container (empty: the window itself) in the order a screen reader walks
+    // them: top to bottom and, at the same height, left to right; each caption just before the
+    // box it names; an option group as one item where its first button stands, its buttons in
+    // the order of their records (the grade frame's column by column, as the arrows go).
+    [[nodiscard]] const std::vector<std::size_t>& readingOrder(std::string_view container) const;
+
+    // The control's place in its container's reading order.
+    [[nodiscard]] std::size_t readingPlace(std::size_t control) const { return readingPlace_[control]; }
+
     // The control the operation may be made on: statusOk with its place, statusNoSuchControl
     // when there is no control of that name, statusWrongKind when it is not of the kind the
     // operation needs (an option button; a text box; a label or a text box).
     [[nodiscard]] Status find(std::string_view name, ControlOperation operation, std::size_t& control) const;
 
 private:
+    void makeReadingOrders();
+
     std::span<const ControlRecord> records_;
     std::map<std::string, std::size_t, std::less<>> byName_;
     std::vector<std::size_t> buildOrder_;
@@ -93,6 +114,8 @@ private:
     std::vector<std::vector<std::size_t>> groups_;  // by frame
     std::vector<std::optional<std::size_t>> groupOf_;  // per control, its group in groups_
     std::vector<std::vector<std::size_t>> namers_;  // per control, the labels that name it
+    std::map<std::string, std::vector<std::size_t>, std::less<>> readingOrders_;  // by container
+    std::vector<std::size_t> readingPlace_;  // per control, its place in its container's order
 };
 
 }  // namespace tirval

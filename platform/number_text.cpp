@@ -44,6 +44,9 @@ constexpr int plainExponentMax = 14;
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
+// U+2212, the minus sign of typeset text, taken as the hyphen-minus is.
+constexpr std::string_view minusSign = "\xE2\x88\x92";
+
 // The length in bytes of the white space character that s starts with, 0 if it starts with
 // none. White space is the Unicode White_Space set, in UTF-8: tab, line feed, vertical tab, form
 // feed, carriage return, space, U+0085 next line, U+00A0 no-break space, U+1680 ogham space mark,
@@ -72,6 +75,27 @@ std::size_t whiteSpaceBefore(std::string_view s) {
         if (s.size() >= n && whiteSpaceAt(s.substr(s.size() - n)) == n) return n;
     }
     return 0;
+}
+
+// The length in bytes of the digit-group separator that s starts with, 0 if it starts with none:
+// a space, U+00A0 no-break space, U+202F narrow no-break space or U+2009 thin space.
+std::size_t groupSeparatorAt(std::string_view s) {
+    if (s.starts_with(' ')) return 1;
+    if (s.starts_with("\xC2\xA0")) return 2;
+    if (s.starts_with("\xE2\x80\xAF") || s.starts_with("\xE2\x80\x89")) return 3;
+    return 0;
+}
+
+// The length of the digit group that s starts with, after the first: a separator and three
+// digits; 0 when s does not start with one. A digit after them is left unread, so the text is
+// refused.
+std::size_t digitGroupAt(std::string_view s) {
+    const std::size_t n = groupSeparatorAt(s);
+    if (n == 0 || s.size() < n + 3) return 0;
+    for (std::size_t k = n; k < n + 3; ++k) {
+        if (!isDigit(s[k])) return 0;
+    }
+    return n + 3;
 }
 
 std::string_view trimSpaces(std::string_view s) {
@@ -244,6 +268,33 @@ Decimal shortestSurvivingDecimal(float value) {
     return roundedDecimal(value, 9);
 }
 
+// Why a text that textToNumber's grammar refuses is not a number: SpaceInside when it holds white
+// space and, with that taken out, reads as a number, so that the spaces are the only trouble;
+// Malformed otherwise. A number is ASCII but for its minus signs, so any other byte left makes it
+// Malformed; that also keeps the halves of a character that white space parted from being read
+// as one.
+TextNumber refused(std::string_view text) {
+    const std::string_view s = trimSpaces(text);
+    std::string without;
+    without.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        if (const std::size_t n = whiteSpaceAt(s.substr(i)); n != 0) {
+            i += n;
+        } else if (s.substr(i).starts_with(minusSign)) {
+            without += minusSign;
+            i += minusSign.size();
+        } else if (static_cast<unsigned char>(s[i]) >= 0x80) {
+            return {0.0, TextError::Malformed};
+        } else {
+            without.push_back(s[i++]);
+        }
+    }
+    if (without.size() != s.size() && textToNumber(without).error != TextError::Malformed) {
+        return {0.0, TextError::SpaceInside};
+    }
+    return {0.0, TextError::Malformed};
+}
+
 }  // namespace
 
 TextNumber textToNumber(std::string_view text) {
@@ -256,6 +307,9 @@ TextNumber textToNumber(std::string_view text) {
     if (s.front() == '+' || s.front() == '-') {
         negative = s.front() == '-';
         s.remove_prefix(1);
+    } else if (s.starts_with(minusSign)) {
+        negative = true;
+        s.remove_prefix(minusSign.size());
     }
 
     // Check the whole grammar first, so that from_chars only ever sees a plain decimal and
@@ -265,14 +319,23 @@ TextNumber textToNumber(std::string_view text) {
     std::size_t digits = 0;
     bool seenNonZero = false;
     std::int64_t magnitude = 0;  // decimal exponent of the leading non-zero digit, plus one
-    while (i < s.size() && isDigit(s[i])) {
-        if (seenNonZero || s[i] != '0') {
+    const auto wholeDigit = [&](char c) {
+        if (seenNonZero || c != '0') {
             seenNonZero = true;
             ++magnitude;
         }
-        ++i;
         ++digits;
+    };
+    while (i < s.size() && isDigit(s[i])) wholeDigit(s[i++]);
+    // Groups of three after a first one of one to three digits.
+    bool grouped = false;
+    if (digits >= 1 && digits <= 3) {
+        for (std::size_t n; (n = digitGroupAt(s.substr(i))) != 0; i += n) {
+            for (std::size_t k = n - 3; k < n; ++k) wholeDigit(s[i + k]);
+            grouped = true;
+        }
     }
+    const std::size_t wholeEnd = i;
     std::size_t separator = std::string_view::npos;
     if (i < s.size() && (s[i] == ',' || s[i] == '.')) {
         separator = i++;
@@ -289,16 +352,21 @@ TextNumber textToNumber(std::string_view text) {
         }
     }
     if (digits == 0) {
-        return {0.0, TextError::Malformed};
+        return refused(text);
     }
     const std::size_t mantissaEnd = i;
     std::int64_t exponent = 0;
+    std::size_t expMinus = std::string_view::npos;  // where the exponent's sign is a U+2212
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         ++i;
         bool expNegative = false;
         if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
             expNegative = s[i] == '-';
             ++i;
+        } else if (s.substr(i).starts_with(minusSign)) {
+            expNegative = true;
+            expMinus = i;
+            i += minusSign.size();
         }
         const std::size_t expStart = i;
         while (i < s.size() && isDigit(s[i])) {
@@ -306,18 +374,21 @@ TextNumber textToNumber(std::string_view text) {
             ++i;
         }
         if (i == expStart) {
-            return {0.0, TextError::Malformed};
+            return refused(text);
         }
         if (expNegative) {
             exponent = -exponent;
         }
     }
     if (i != s.size()) {
-        return {0.0, TextError::Malformed};
+        return refused(text);
     }
 
 #if defined(TIRVAL_C_RUNTIME_CONVERSIONS)
     (void)separator;
+    (void)grouped;
+    (void)wholeEnd;
+    (void)expMinus;
     if (!seenNonZero) {
         return {negative ? -0.0 : 0.0, TextError::None};
     }
@@ -344,12 +415,22 @@ TextNumber textToNumber(std::string_view text) {
     }
 #else
     (void)mantissaEnd;
-    // from_chars reads only a point; swap a comma in a copy.
-    std::string withPoint;
-    if (separator != std::string_view::npos && s[separator] == ',') {
-        withPoint.assign(s);
-        withPoint[separator] = '.';
-        s = withPoint;
+    // from_chars reads only a point, no digit groups and no U+2212: a copy has the comma and the
+    // minus sign swapped and the groups' separators taken out.
+    std::string plain;
+    if (grouped || expMinus != std::string_view::npos ||
+        (separator != std::string_view::npos && s[separator] == ',')) {
+        plain.reserve(s.size());
+        for (std::size_t k = 0; k < s.size(); ++k) {
+            if (k < wholeEnd && !isDigit(s[k])) continue;
+            if (k == expMinus) {
+                plain.push_back('-');
+                k += minusSign.size() - 1;
+                continue;
+            }
+            plain.push_back(k == separator ? '.' : s[k]);
+        }
+        s = plain;
     }
     double value = 0.0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value,

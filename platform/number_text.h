@@ -13,6 +13,7 @@ enum class TextError {
     Empty,       // nothing but white space
     Malformed,   // letters, a second separator, "inf", hexadecimal and other non-numbers
     OutOfRange,  // a magnitude beyond the largest 64-bit value
+    SpaceInside, // a number but for white space inside it that does not part digit groups ("1 00")
 };
 
 struct TextNumber {
@@ -23,10 +24,15 @@ struct TextNumber {
 
 // Reads a decimal number as a Russian user types or pastes it: white space around (any character
 // of the Unicode White_Space set, UTF-8 encoded: spaces, no-break and thin spaces, tabs, line
-// breaks; "12,5\r\n" from a spreadsheet cell), an optional sign, a comma or a point as the
-// decimal separator, an optional exponent ("1,5e3"). White space inside the number is refused
-// ("1 000"). The value is the nearest 64-bit number; a value too small to represent becomes zero
-// of its sign. Linear in the length.
+// breaks; "12,5\r\n" from a spreadsheet cell), an optional sign (a minus written as a hyphen-minus
+// or as the minus sign U+2212, in the exponent too), a comma or a point as the decimal separator,
+// an optional exponent ("1,5e3"). The whole-number part may be written in
+// groups of three digits parted by one space, no-break space (U+00A0), narrow no-break space
+// (U+202F) or thin space (U+2009), the first group of one to three digits: "1 000", "12 345,5",
+// "−1 000". Other white space inside the number is refused as SpaceInside when the text is a
+// number without it ("1 00", "1  000", "10 0000", "12, 5", "- 5"), as Malformed otherwise.
+// The value is the nearest 64-bit number; a value too small to represent becomes zero of its
+// sign. Linear in the length.
 TextNumber textToNumber(std::string_view text);
 
 // The longest text numberToText writes ("-1,17549435E-38" and the like), which the read-out box

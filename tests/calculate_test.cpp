@@ -425,7 +425,11 @@ const FailureCase failureCases[] = {
 
     // White space inside a number.
     {"line break inside a number", "O1", "B1", "1\r\n000", "10", "", K::Text, "T1",
-     messages::notANumberLength},
+     messages::spaceInsideLength},
+    {"a group of two digits", "O2", "B2", "1", "1 00", "10", K::Text, "T2",
+     messages::spaceInsideThickness},
+    {"a space in the fraction", "O1", "B3", "1000", "50", "5,0 5", K::Text, "T3",
+     messages::spaceInsideWall},
     {"only line breaks", "O1", "B1", "1000", "\r\n", "", K::Text, "T2",
      messages::emptyDiameter},
 };

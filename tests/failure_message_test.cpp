@@ -87,6 +87,20 @@ const MessageCase messageCases[] = {
     {"malformed T3, tube", text(Mode::Weight, Shape::Tube, "T3", TextError::Malformed),
      messages::notANumberWall},
 
+    // White space inside a number that does not part digit groups.
+    {"space inside T1, weight", text(Mode::Weight, Shape::Bar, "T1", TextError::SpaceInside),
+     messages::spaceInsideLength},
+    {"space inside T1, length", text(Mode::Length, Shape::Tube, "T1", TextError::SpaceInside),
+     messages::spaceInsideWeight},
+    {"space inside T2, bar", text(Mode::Length, Shape::Bar, "T2", TextError::SpaceInside),
+     messages::spaceInsideDiameter},
+    {"space inside T2, sheet", text(Mode::Weight, Shape::Sheet, "T2", TextError::SpaceInside),
+     messages::spaceInsideThickness},
+    {"space inside T3, sheet", text(Mode::Length, Shape::Sheet, "T3", TextError::SpaceInside),
+     messages::spaceInsideWidth},
+    {"space inside T3, tube", text(Mode::Weight, Shape::Tube, "T3", TextError::SpaceInside),
+     messages::spaceInsideWall},
+
     // A length divided by zero, for each cause.
     {"÷ 0, diameter", lengthFault(divisionByZero, Shape::Bar, Z::ZeroDiameter, "T2"),
      messages::zeroDiameter},

@@ -202,6 +202,89 @@ TEST(FormModel, ABoxIsNamedByTheShownLabelThatNamesIt) {
     EXPECT_FALSE(m.isNamed(m.indexOf("L3").value()));
 }
 
+// What a screen reader calls each control: a box the caption beside it, nothing while it is
+// hidden, and no change halfway through a switch; the banner its starting text; the mode frame,
+// which has no caption, the name of its record.
+TEST(FormModel, SpokenNames) {
+    const FormModel m(layoutTable());
+    State s(m);
+    const auto name = [&](std::string_view control) {
+        const std::optional<std::string_view> n = m.spokenName(m.indexOf(control).value(), s);
+        return n ? std::string(*n) : std::string("(unchanged)");
+    };
+    EXPECT_EQ(name("T1"), "ДЛИНА, мм");
+    EXPECT_EQ(name("T3"), "");  // hidden
+    EXPECT_EQ(name("T4"), "ВЕС, кг");
+    EXPECT_EQ(name("Text1"), "www.tirval.example");
+    EXPECT_EQ(name("F1"), "ВИД РАСЧЕТА");
+    EXPECT_EQ(name("F2"), "ФОРМА");
+    EXPECT_EQ(name("F3"), "МАРКА МЕТАЛЛА");
+    EXPECT_EQ(name("O2"), "РАСЧЕТ ДЛИНЫ");
+    EXPECT_EQ(name("Command1"), "ВЫЧИСЛИТЬ");
+    EXPECT_EQ(name("Label2"), "АЛЮМИНИЙ");
+    // A switch to «ЛИСТ (ЛЕНТА)», step by step: L5 hidden leaves T2 no caption for a moment.
+    s.show("L5", false);
+    EXPECT_EQ(name("T2"), "(unchanged)");
+    s.show("L6", true);
+    EXPECT_EQ(name("T2"), "ТОЛЩИНА, мм");
+    s.show("L7", true);
+    EXPECT_EQ(name("T3"), "");  // still hidden
+    s.show("T3", true);
+    EXPECT_EQ(name("T3"), "ШИРИНА, мм");
+    // Back to the bar: the caption goes first, then the box, whose name goes with it.
+    s.show("L7", false);
+    EXPECT_EQ(name("T3"), "(unchanged)");
+    s.show("T3", false);
+    EXPECT_EQ(name("T3"), "");
+    // The banner keeps its name whatever it shows.
+    EXPECT_EQ(name("Text1"), "www.tirval.example");
+}
+
+std::vector<std::string> readingOrderOf(const FormModel& m, std::string_view container) {
+    std::vector<std::string> out;
+    const std::vector<std::size_t>& order = m.readingOrder(container);
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        out.emplace_back(m[order[k]].name);
+        EXPECT_EQ(m.readingPlace(order[k]), k) << m[order[k]].name;
+    }
+    return out;
+}
+
+// The order a screen reader walks the window: top to bottom, left to right, each caption just
+// before its box; the grade frame's headings, then its buttons column by column.
+TEST(FormModel, ReadingOrder) {
+    const FormModel m(layoutTable());
+    EXPECT_EQ(readingOrderOf(m, ""),
+              (std::vector<std::string>{"Text1", "L2", "Label4", "F3", "L0", "F1", "F2", "L4", "L3", "T1", "L5",
+                                        "L6", "T2", "L7", "L8", "T3", "Command1", "L9", "L10", "T4"}));
+    EXPECT_EQ(readingOrderOf(m, "F1"), (std::vector<std::string>{"O1", "O2"}));
+    EXPECT_EQ(readingOrderOf(m, "F2"), (std::vector<std::string>{"B1", "B2", "B3"}));
+    std::vector<std::string> grades{"Label1", "Label2", "Label3"};
+    for (int n = 1; n <= 39; ++n) grades.push_back(std::string("C").append(std::to_string(n)));
+    EXPECT_EQ(readingOrderOf(m, "F3"), grades);
+    EXPECT_EQ(readingOrderOf(m, "T1"), std::vector<std::string>{});
+}
+
+// The rule on records of its own: a row read left to right, a caption standing lower than its
+// box or right of it still read before it, a control placed on a frame after those on the window.
+TEST(FormModel, ReadingOrderOfOtherRecords) {
+    const ControlRecord records[] = {
+        {.name = "Box", .kind = ControlKind::TextBox, .left = 300, .top = 100},
+        {.name = "Caption", .kind = ControlKind::Label, .left = 600, .top = 130, .captionOf = "Box"},
+        {.name = "Right", .kind = ControlKind::PushButton, .left = 900, .top = 100},
+        {.name = "Left", .kind = ControlKind::PushButton, .left = 0, .top = 100},
+        {.name = "Top", .kind = ControlKind::Label, .left = 500, .top = 0},
+        {.name = "Frame", .kind = ControlKind::Frame, .left = 0, .top = 500},
+        {.name = "B", .kind = ControlKind::OptionButton, .container = "Frame", .left = 0, .top = 300},
+        {.name = "A", .kind = ControlKind::OptionButton, .container = "Frame", .left = 0, .top = 100},
+        {.name = "Heading", .kind = ControlKind::Label, .container = "Frame", .left = 200, .top = 200},
+    };
+    const FormModel m(records);
+    EXPECT_EQ(readingOrderOf(m, ""), (std::vector<std::string>{"Top", "Left", "Caption", "Box", "Right", "Frame"}));
+    // The group stands where its first record, B, does: below the heading, A after B.
+    EXPECT_EQ(readingOrderOf(m, "Frame"), (std::vector<std::string>{"Heading", "B", "A"}));
+}
+
 struct KindCase {
     const char* name;
     std::string_view control;

@@ -2,7 +2,8 @@
 // Prints a digest of the conversions between numbers and text: the text of floats spread over
 // every range (every STRIDE-th bit pattern, and each power of two with its nearest neighbours),
 // each read back, and the reading of generated texts (digits about a double's limits, subnormals,
-// overflows, both separators, exponents). Built with the standard library's conversions and with
+// overflows, both separators, exponents, and each again with its whole digits in groups of three).
+// Built with the standard library's conversions and with
 // the C run time's, the two must print the same.
 //   number_text_digest [STRIDE] [TEXTS]
 #include <cstdint>
@@ -37,6 +38,23 @@ void addFloat(Digest& d, std::uint32_t bits) {
     const std::string text = tirval::numberToText(f);
     d.add(text.data(), text.size());
     d.add(tirval::textToNumber(text));
+}
+
+// The text with the digits before its separator or exponent in groups of three, parted by one
+// of the four group separators, and its minus, every other turn, the minus sign U+2212; the
+// choices go round with `turn`.
+std::string grouped(const std::string& s, long turn) {
+    const char* separators[] = {" ", "\xC2\xA0", "\xE2\x80\xAF", "\xE2\x80\x89"};
+    const std::size_t start = s.starts_with('-') ? 1 : 0;
+    const std::size_t end = s.find_first_not_of("0123456789", start);
+    const std::size_t whole = (end == std::string::npos ? s.size() : end) - start;
+    std::string out = start == 0 ? "" : turn % 2 != 0 ? "\xE2\x88\x92" : "-";
+    for (std::size_t k = 0; k < whole; ++k) {
+        if (k != 0 && (whole - k) % 3 == 0) out += separators[turn % 4];
+        out.push_back(s[start + k]);
+    }
+    out.append(s, start + whole, std::string::npos);
+    return out;
 }
 
 }  // namespace
@@ -79,6 +97,7 @@ int main(int argc, char* argv[]) {
             s.append(std::to_string(300 + random() % 60));
         }
         read.add(tirval::textToNumber(s));
+        read.add(tirval::textToNumber(grouped(s, i)));
     }
     std::printf("floats %llu %016llx, texts %llu %016llx\n", static_cast<unsigned long long>(floats.count),
                 static_cast<unsigned long long>(floats.hash), static_cast<unsigned long long>(read.count),

@@ -84,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(TextToNumber, AcceptedTexts, ValuesIn(acceptedTexts),
 
 TEST(TextToNumber, KeepsTheSignOfZero) {
     EXPECT_TRUE(std::signbit(textToNumber("-0").value));
+    EXPECT_TRUE(std::signbit(textToNumber("\xE2\x88\x92" "0").value));
     EXPECT_TRUE(std::signbit(textToNumber("-1e-400").value));
 }
 
@@ -99,12 +100,14 @@ const RejectedText rejectedTexts[] = {
     {"\t\xC2\xA0\xE2\x80\xAF\xE2\x80\x89\xE3\x80\x80\n", TextError::Empty},
     {"abc", TextError::Malformed},
     {"12a", TextError::Malformed},
-    {"1 000", TextError::Malformed},
     {"1,2,3", TextError::Malformed},
     {"1,2.3", TextError::Malformed},
     {",", TextError::Malformed},
     {"-", TextError::Malformed},
     {"+-1", TextError::Malformed},
+    {"\xE2\x88\x92-1", TextError::Malformed},            // two minus signs
+    {"1\xE2\x88\x92", TextError::Malformed},             // a minus sign after the number
+    {"\xE2\x80\x93" "1", TextError::Malformed},          // an en dash is no minus
     {"e5", TextError::Malformed},
     {"1e", TextError::Malformed},
     {"1e+", TextError::Malformed},
@@ -116,14 +119,16 @@ const RejectedText rejectedTexts[] = {
     {"0x1p3", TextError::Malformed},
     {"0x10", TextError::Malformed},
     {"١٢", TextError::Malformed},
-    // White space inside a number, and characters that look blank but are not White_Space.
-    {"1\n000", TextError::Malformed},
-    {"1\r\n2", TextError::Malformed},
-    {"1\xC2\xA0" "000", TextError::Malformed},
-    {"1\xE2\x80\xAF" "000", TextError::Malformed},
-    {"12,\xE2\x80\x89" "5", TextError::Malformed},
-    {"- 5", TextError::Malformed},
-    {"1e\n5", TextError::Malformed},
+    // White space inside a number where it parts no digit groups: the spaces are the trouble.
+    {"1\n000", TextError::SpaceInside},
+    {"1\r\n2", TextError::SpaceInside},
+    {"12,\xE2\x80\x89" "5", TextError::SpaceInside},
+    {"- 5", TextError::SpaceInside},
+    {"1e\n5", TextError::SpaceInside},
+    // White space inside a text that would not be a number without it either.
+    {"1 000 руб", TextError::Malformed},
+    {"1 2a", TextError::Malformed},
+    // Characters that look blank but are not White_Space.
     {"\xE2\x80\x8B" "5", TextError::Malformed},  // U+200B zero width space
     {"\xEF\xBB\xBF" "5", TextError::Malformed},  // U+FEFF byte order mark
     {"5\xE2\x80\x8B", TextError::Malformed},
@@ -157,6 +162,100 @@ TEST(TextToNumber, ReadsMillionCharacterTexts) {
     EXPECT_EQ(textToNumber(std::string(1'000'000, '\n') + "5" + std::string(1'000'000, '\r')).value, 5.0);
     EXPECT_EQ(textToNumber(std::string(1'000'000, '9') + "x").error, TextError::Malformed);
     EXPECT_EQ(textToNumber(std::string(1'000'000, ',')).error, TextError::Malformed);
+}
+
+// Digit groups: the whole-number part in groups of three parted by one space, no-break space,
+// narrow no-break space or thin space, the first group of one to three digits.
+struct GroupedText {
+    const char* name;
+    const char* text;
+    double value;
+};
+
+const GroupedText groupedTexts[] = {
+    {"Thousand", "1 000", 1000.0},
+    {"GroupsWithAFraction", "12 345,5", 12345.5},
+    {"Negative", "-1 000", -1000.0},
+    {"Positive", "+1 000", 1000.0},
+    {"SpreadsheetCellWithNoBreakSpaces", "1\xC2\xA0" "250,5\r\n", 1250.5},
+    {"NarrowNoBreakSpace", "1\xE2\x80\xAF" "000", 1000.0},
+    {"ThinSpaces", "1\xE2\x80\x89" "000\xE2\x80\x89" "000", 1000000.0},
+    {"ThreeDigitFirstGroup", "123 456 789", 123456789.0},
+    {"TwoDigitFirstGroup", "12 000", 12000.0},
+    {"DecimalPoint", "1 000.25", 1000.25},
+    {"SeparatorLast", "1 000,", 1000.0},
+    {"Exponent", "1 000e3", 1000000.0},
+    {"NegativeExponent", "2 500E-3", 2.5},
+    {"LeadingZeros", "000 001", 1.0},
+    {"WhiteSpaceAround", " \t1 000\xC2\xA0\n", 1000.0},
+    {"MixedSeparators", "1 000\xC2\xA0" "000", 1000000.0},
+    {"SeventeenDigits", "9 007 199 254 740 993", 9007199254740992.0},
+    {"MinusSign", "\xE2\x88\x92" "1 000", -1000.0},
+    {"MinusSignWithoutGroups", "\xE2\x88\x92" "12,5", -12.5},
+    {"MinusSignInTheExponent", "1 500e\xE2\x88\x92" "3", 1.5},
+    {"MinusSignInBoth", "\xE2\x88\x92" "2E\xE2\x88\x92" "1", -0.2},
+};
+
+class GroupedTexts : public TestWithParam<GroupedText> {};
+
+TEST_P(GroupedTexts, GiveTheNumberOfTheirDigits) {
+    const GroupedText& c = GetParam();
+    const TextNumber n = textToNumber(c.text);
+    ASSERT_TRUE(n.ok()) << '"' << c.text << "\" refused: " << static_cast<int>(n.error);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(n.value), std::bit_cast<std::uint64_t>(c.value))
+        << '"' << c.text << "\" gave " << n.value;
+}
+
+INSTANTIATE_TEST_SUITE_P(TextToNumber, GroupedTexts, ValuesIn(groupedTexts),
+                         [](const ::testing::TestParamInfo<GroupedText>& info) { return std::string(info.param.name); });
+
+// White space inside a number that does not part digit groups: refused, the spaces named as
+// the trouble.
+struct MisgroupedText {
+    const char* name;
+    const char* text;
+};
+
+const MisgroupedText misgroupedTexts[] = {
+    {"GroupOfTwo", "1 00"},
+    {"GroupOfFour", "1 0000"},
+    {"TwoSpaces", "1  000"},
+    {"FirstGroupOfFour", "1000 000"},
+    {"FirstGroupOfTwoThenFour", "10 0000"},
+    {"NoBreakSpaceThenSpace", "1\xC2\xA0 000"},
+    {"TabBetweenGroups", "1\t000"},
+    {"LineBreakBetweenGroups", "1\n000"},
+    {"IdeographicSpaceBetweenGroups", "1\xE3\x80\x80" "000"},
+    {"FigureSpaceBetweenGroups", "1\xE2\x80\x87" "000"},
+    {"SpaceInTheFraction", "0,123 456"},
+    {"SpaceAfterTheSeparator", "1 000, 5"},
+    {"SpaceBeforeTheSeparator", "1 000 ,5"},
+    {"SpaceBeforeTheExponent", "1 000 e3"},
+    {"SpaceInTheExponent", "1e1 000"},
+    {"SpaceAfterTheExponentSign", "1e- 3"},
+    {"SpaceAfterTheSign", "- 1 000"},
+    {"NoBreakSpaceAfterTheSign", "-\xC2\xA0" "5"},
+    {"SpaceAfterAGroupBeforeDigits", "1 000 0"},
+    {"TooLargeWithABadGroup", "1 00e400"},
+    {"SpaceAfterTheMinusSign", "\xE2\x88\x92 1 000"},
+};
+
+class MisgroupedTexts : public TestWithParam<MisgroupedText> {};
+
+TEST_P(MisgroupedTexts, AreRefusedForTheSpaces) {
+    EXPECT_EQ(textToNumber(GetParam().text).error, TextError::SpaceInside) << '"' << GetParam().text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(TextToNumber, MisgroupedTexts, ValuesIn(misgroupedTexts),
+                         [](const ::testing::TestParamInfo<MisgroupedText>& info) { return std::string(info.param.name); });
+
+TEST(TextToNumber, ReadsGroupsAsFarAsTheyGo) {
+    std::string grouped = "1";
+    for (int k = 0; k < 100'000; ++k) grouped += "\xC2\xA0" "000";
+    EXPECT_EQ(textToNumber(grouped).error, TextError::OutOfRange);
+    EXPECT_EQ(textToNumber(grouped + "e-300000").value, 1.0);
+    EXPECT_EQ(textToNumber(grouped + " 00").error, TextError::SpaceInside);
+    EXPECT_EQ(textToNumber(grouped + "x").error, TextError::Malformed);
 }
 
 struct WrittenNumber {

@@ -39,6 +39,10 @@ std::string textMessage(const HandlerFailure& f) {
             return "Поле " + boxCaption(f) + " не заполнено. Введите число.";
         case TextError::OutOfRange:
             return "Число в поле " + boxCaption(f) + " слишком велико.";
+        case TextError::SpaceInside:
+            return "В числе в поле " + boxCaption(f) +
+                   " мешают пробелы: пробелом можно отделять только группы по три цифры в целой "
+                   "части, например 1 000 или 12 345,5. Исправьте число и нажмите «ВЫЧИСЛИТЬ» ещё раз.";
         case TextError::Malformed:
         case TextError::None: break;
     }

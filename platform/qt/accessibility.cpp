@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QGroupBox>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 #include <vector>
@@ -13,12 +14,14 @@ namespace {
 
 constexpr char screenOrderProperty[] = "tirvalScreenOrder";
 constexpr char frameProperty[] = "tirvalFrameInScreenOrder";
+constexpr char windowProperty[] = "tirvalWindowInScreenOrder";
 
-// A frame whose children are listed by their place in the form. Qt's own interface for a group
-// box lists them in the order of QObject::children(), which is the stacking order.
+// A frame or a window whose children are listed by their place in the form. Qt's own interface
+// lists them in the order of QObject::children(), which is the stacking order, and gives a plain
+// top-level widget the role of a client area (a filler, to AT-SPI) rather than of a window.
 class FrameInScreenOrder : public QAccessibleWidget {
 public:
-    explicit FrameInScreenOrder(QWidget* frame) : QAccessibleWidget(frame, QAccessible::Grouping) {}
+    FrameInScreenOrder(QWidget* frame, QAccessible::Role role) : QAccessibleWidget(frame, role) {}
 
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
@@ -69,7 +72,10 @@ public:
 
 QAccessibleInterface* factory(const QString& className, QObject* object) {
     if (className == QLatin1String("QGroupBox") && object->property(frameProperty).toBool()) {
-        return new FrameInScreenOrder(static_cast<QWidget*>(object));
+        return new FrameInScreenOrder(static_cast<QWidget*>(object), QAccessible::Grouping);
+    }
+    if (className == QLatin1String("QWidget") && object->property(windowProperty).toBool()) {
+        return new FrameInScreenOrder(static_cast<QWidget*>(object), QAccessible::Window);
     }
     if (className == QLatin1String("QWidget") && object->objectName() == QLatin1String(notificationName)) {
         return new Notification(static_cast<QWidget*>(object));
@@ -89,6 +95,8 @@ void installFactory() {
 // Set for a platform without an accessibility bridge (the tests' offscreen one).
 bool announcingAlways = false;
 
+int shownFor = notificationShownForDefault;
+
 }  // namespace
 
 void keepFrameChildrenInScreenOrder(QWidget* frame) {
@@ -96,9 +104,16 @@ void keepFrameChildrenInScreenOrder(QWidget* frame) {
     frame->setProperty(frameProperty, true);
 }
 
+void keepWindowChildrenInScreenOrder(QWidget* window) {
+    installFactory();
+    window->setProperty(windowProperty, true);
+}
+
 void setScreenOrder(QWidget* child, int order) { child->setProperty(screenOrderProperty, order); }
 
 void announceWithoutAssistiveTechnology(bool on) { announcingAlways = on; }
+
+void setNotificationShownFor(int milliseconds) { shownFor = milliseconds; }
 
 void announce(QWidget* window, const QString& text) {
     // With no assistive technology listening there is no one to tell, and showing the
@@ -113,10 +128,14 @@ void announce(QWidget* window, const QString& text) {
         note->setFocusPolicy(Qt::NoFocus);
         note->setParent(window);
         note->setGeometry(0, 0, 0, 0);
+        auto* timer = new QTimer(note);
+        timer->setSingleShot(true);
+        QObject::connect(timer, &QTimer::timeout, note, &QWidget::hide);
     }
     note->hide();
     note->setAccessibleName(text);
     note->show();
+    note->findChild<QTimer*>(QString(), Qt::FindDirectChildrenOnly)->start(shownFor);
 }
 
 }  // namespace tirval::qt

@@ -7,6 +7,7 @@
 #include "platform/qt/widget_state.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,13 +74,15 @@ Form::Form(const FormRecord& form, std::span<const ControlRecord> controls)
       window_(std::make_unique<TabbingWindow>(
           [this](bool backward) { return qt::moveTab(model_, widgets_, backward); })),
       widgets_(controls.size(), nullptr) {
+    // Before anything asks for the window's accessible interface, which is made once.
+    qt::keepWindowChildrenInScreenOrder(window_.get());
     window_->setObjectName(qs(form.name));
     window_->setWindowTitle(qs(form.title));
     window_->resize(px(form.clientWidth), px(form.clientHeight));
 
     for (const std::size_t i : model_.buildOrder()) create(i);
     for (std::size_t i = 0; i < model_.size(); ++i) {
-        if (model_.isNamed(i)) nameBox(i);
+        if (model_[i].kind == ControlKind::TextBox) nameBox(i);
     }
     qt::steerArrowKeys(model_, widgets_);
     // Qt's own focus chain follows the Tab order too, for what walks it other than Tab.
@@ -110,8 +113,9 @@ void Form::create(std::size_t control) {
     if (r.kind == ControlKind::Frame) qt::keepFrameChildrenInScreenOrder(w);
     const QString caption = qs(r.caption);
     w->setObjectName(qs(r.name));
-    // Screen readers list a frame's controls as the records list them, whatever the stacking.
-    qt::setScreenOrder(w, static_cast<int>(control));
+    // Screen readers list the controls of the window and of each frame in the model's reading
+    // order, whatever the stacking.
+    qt::setScreenOrder(w, static_cast<int>(model_.readingPlace(control)));
     w->setGeometry(px(r.left), px(r.top), px(r.width), px(r.height));
 
     QFont font(QStringLiteral("Arial"));
@@ -156,7 +160,10 @@ void Form::create(std::size_t control) {
             break;
         }
     }
-    w->setAccessibleName(r.accessibleName.empty() ? caption : qs(r.accessibleName));
+    // A box's name depends on the captions, made later (nameBox).
+    if (r.kind != ControlKind::TextBox) {
+        w->setAccessibleName(qs(model_.spokenName(control, qt::WidgetState(widgets_)).value_or("")));
+    }
     w->setAccessibleDescription(qs(r.description));
     widgets_[control] = w;
     if (!r.visible) w->hide();
@@ -167,10 +174,13 @@ QWidget* Form::control(std::string_view name) const {
     return i ? widgets_[*i] : nullptr;
 }
 
-// A box is spoken of by the caption shown beside it.
+// A box is spoken of by the name the model gives it now, when it gives one; each change of the
+// name is told to screen readers (QAccessible's NameChanged event, sent by setAccessibleName).
 void Form::nameBox(std::size_t box) {
-    const std::string_view name = model_.boxName(box, qt::WidgetState(widgets_));
-    if (!name.empty()) widgets_[box]->setAccessibleName(qs(name));
+    if (const std::optional<std::string_view> name = model_.spokenName(box, qt::WidgetState(widgets_))) {
+        const QString now = qs(*name);
+        if (widgets_[box]->accessibleName() != now) widgets_[box]->setAccessibleName(now);
+    }
 }
 
 void Form::onClick(std::string_view name, std::function<void()> handler) {
@@ -188,8 +198,19 @@ void Form::onSelected(std::string_view name, std::function<void()> handler) {
                      });
 }
 
+// When the message closes the window takes the activation back itself, and with it the keyboard
+// focus on the control that had it: without a window manager nothing else would, and the focus
+// would be left on the screen's root window.
 void Form::showMessage(std::string_view text) {
+    QWidget* had = window_->focusWidget();
     QMessageBox::warning(window_.get(), window_->windowTitle(), qs(text));
+    if (window_->isHidden()) return;
+    window_->activateWindow();
+    QApplication::setActiveWindow(window_.get());
+    if (had == nullptr || !had->isVisible() || !had->isEnabled()) {
+        if (const std::optional<std::size_t> first = model_.firstFocus(qt::WidgetState(widgets_))) had = widgets_[*first];
+    }
+    if (had != nullptr) had->setFocus(Qt::OtherFocusReason);
 }
 
 void Form::onTextTooLong(std::function<void(std::string_view box)> handler) { tooLong_ = std::move(handler); }
@@ -244,8 +265,9 @@ Status Form::putVisible(std::string_view name, bool visible) {
     QWidget* w = nullptr;
     if (const Status st = find(name, ControlOperation::PutVisible, w); st < 0) return st;
     w->setVisible(visible);
-    const ControlRecord& r = model_[*model_.indexOf(name)];
-    if (const std::optional<std::size_t> box = model_.indexOf(r.captionOf)) nameBox(*box);
+    const std::size_t i = *model_.indexOf(name);
+    if (const std::optional<std::size_t> box = model_.indexOf(model_[i].captionOf)) nameBox(*box);
+    if (model_[i].kind == ControlKind::TextBox) nameBox(i);
     return statusOk;
 }
 

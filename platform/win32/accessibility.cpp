@@ -78,6 +78,8 @@ void announce(HWND box) {
     NotifyWinEvent(liveRegionChanged, box, OBJID_CLIENT, CHILDID_SELF);
 }
 
+void nameChanged(HWND control) { NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, control, OBJID_CLIENT, CHILDID_SELF); }
+
 }  // namespace tirval::win32
 
 namespace tirval {
@@ -94,11 +96,11 @@ bool isSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CH
 
 }  // namespace
 
-// The accessible object of a control that the system's own object describes all but fully: it
-// answers as that object does, except for the name and the description, which come from the
-// window's records while the window lives, and, for a frame, its children, which it lists in the
-// order of the records (the order on screen) where the system's object lists them by stacking.
-// The children are the system's objects of their windows.
+// The accessible object of a control, or of the window, that the system's own object describes
+// all but fully: it answers as that object does, except for the name and the description, which
+// come from the form model and the records while the window lives, and, for a frame or the
+// window, its children, which it lists in the model's reading order where the system's object
+// lists them by stacking. The children are the system's objects of their windows.
 class Form::Accessible final : public IAccessible, public IEnumVARIANT {
 public:
     Accessible(IAccessible* standard, std::weak_ptr<const Form*> form, HWND hwnd)
@@ -144,7 +146,11 @@ public:
                       &IAccessible::get_accName);
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* out) override {
-        return answer(child, out, [](const Form&, const Control& c) { return wide(c.record.description); },
+        return answer(child, out,
+                      [](const Form&, const Control& c) -> std::optional<std::wstring> {
+                          if (c.record.description.empty()) return std::nullopt;
+                          return wide(c.record.description);
+                      },
                       &IAccessible::get_accDescription);
     }
 
@@ -261,19 +267,23 @@ public:
 private:
     ~Accessible() { standard_->Release(); }
 
-    // A frame's child windows: those of the records in the records' order, then any others in
-    // the system's order; nullopt when the control is no frame or the window is gone.
+    // The child windows of a frame or of the window: those of its controls in the model's
+    // reading order, then any others in the system's order; nullopt when this is neither or the
+    // window is gone.
     std::optional<std::vector<HWND>> children() const {
         const auto form = form_.lock();
         if (!form || *form == nullptr) return std::nullopt;
         const Form& f = **form;
-        const Control* frame = f.find(hwnd_);
-        if (frame == nullptr || frame->record.kind != ControlKind::Frame) return std::nullopt;
+        std::string_view container;
+        if (hwnd_ != f.window_) {
+            const Control* frame = f.find(hwnd_);
+            if (frame == nullptr || frame->record.kind != ControlKind::Frame) return std::nullopt;
+            container = frame->record.name;
+        }
         std::vector<HWND> list;
-        for (const Control& c : f.controls_) {
-            if (c.hwnd != nullptr && c.record.container == frame->record.name && GetParent(c.hwnd) == hwnd_) {
-                list.push_back(c.hwnd);
-            }
+        for (const std::size_t i : f.model_.readingOrder(container)) {
+            const HWND w = f.controls_[i].hwnd;
+            if (w != nullptr && GetParent(w) == hwnd_) list.push_back(w);
         }
         for (HWND w = GetWindow(hwnd_, GW_CHILD); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
             if (std::find(list.begin(), list.end(), w) == list.end()) list.push_back(w);
@@ -287,16 +297,20 @@ private:
                                                  reinterpret_cast<void**>(out));
     }
 
-    // The window's text for the control itself, or the system object's answer when the window
-    // has none or is gone.
+    // The window's text for the control itself, none (S_FALSE) when that text is empty, or the
+    // system object's answer when the window has no text of its own for it or is gone.
     template <typename Text>
     HRESULT answer(VARIANT child, BSTR* out, Text text, HRESULT (STDMETHODCALLTYPE IAccessible::*standard)(VARIANT, BSTR*)) {
         if (out == nullptr) return E_POINTER;
         const auto form = form_.lock();
         if (isSelf(child) && form && *form != nullptr) {
             if (const Control* c = (*form)->find(hwnd_); c != nullptr) {
-                if (const std::wstring s = text(**form, *c); !s.empty()) {
-                    *out = ole()->sysAllocStringLen(s.data(), static_cast<UINT>(s.size()));
+                if (const std::optional<std::wstring> s = text(**form, *c)) {
+                    if (s->empty()) {
+                        *out = nullptr;
+                        return S_FALSE;
+                    }
+                    *out = ole()->sysAllocStringLen(s->data(), static_cast<UINT>(s->size()));
                     return *out != nullptr ? S_OK : E_OUTOFMEMORY;
                 }
             }
@@ -311,12 +325,14 @@ private:
     HWND hwnd_;
 };
 
-// The answer to WM_GETOBJECT for a control that has an object of its own: an annotated
-// control or a frame, asked for its client object; nullopt for the system's answer.
+// The answer to WM_GETOBJECT for the window or a control that has an object of its own, asked
+// for its client object; nullopt for the system's answer.
 std::optional<LRESULT> Form::answerGetObject(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     if (static_cast<LONG>(lParam) != OBJID_CLIENT) return std::nullopt;
-    const Control* c = find(hwnd);
-    if (c == nullptr || (!annotated(*c) && c->record.kind != ControlKind::Frame)) return std::nullopt;
+    if (hwnd != window_) {
+        const Control* c = find(hwnd);
+        if (c == nullptr || !annotated(*c)) return std::nullopt;
+    }
     if (!startCom()) return std::nullopt;
     IAccessible* standard = nullptr;
     if (FAILED(ole()->createStdAccessibleObject(hwnd, OBJID_CLIENT, __uuidof(IAccessible),
@@ -330,20 +346,33 @@ std::optional<LRESULT> Form::answerGetObject(HWND hwnd, WPARAM wParam, LPARAM lP
     return result;
 }
 
-// Whether the control answers screen readers with a name or a description of the window's own.
+// Whether the control answers screen readers with a name, a description or children of the
+// window's own: every box and frame, and a control with a description.
 bool Form::annotated(const Control& c) const {
-    if (!c.record.description.empty() || !c.record.accessibleName.empty()) return true;
-    return model_.isNamed(static_cast<std::size_t>(&c - controls_.data()));
+    return c.record.kind == ControlKind::TextBox || c.record.kind == ControlKind::Frame ||
+           !c.record.description.empty() || !c.record.accessibleName.empty();
 }
 
-// A text box is named by the caption shown beside it, a frame without a caption by its record;
-// empty when the window has no name of its own for the control.
-std::wstring Form::accessibleName(const Control& c) const {
-    if (c.record.kind == ControlKind::TextBox) {
-        return wide(model_.boxName(static_cast<std::size_t>(&c - controls_.data()), win32::WindowState(windows_)));
-    }
-    if (c.record.caption.empty()) return wide(c.record.accessibleName);
-    return {};
+// A box and a frame are named as the form model says (a box by the caption shown beside it, by
+// nothing while hidden; the banner by its address; a frame without a caption by its record);
+// nullopt for the system's name, which for the other controls is their caption.
+std::optional<std::wstring> Form::accessibleName(const Control& c) const {
+    if (c.record.kind != ControlKind::TextBox && c.record.kind != ControlKind::Frame) return std::nullopt;
+    const std::size_t i = static_cast<std::size_t>(&c - controls_.data());
+    if (const std::optional<std::string_view> name = model_.spokenName(i, win32::WindowState(windows_))) return wide(*name);
+    return c.spoken;
+}
+
+// Tells screen readers of the new name of a box whose caption or visibility changed, once per
+// change of its name: a switch that hides one caption before it shows the other renames it once.
+void Form::rename(std::size_t box) {
+    Control& c = controls_[box];
+    const std::optional<std::string_view> name = model_.spokenName(box, win32::WindowState(windows_));
+    if (!name || c.hwnd == nullptr) return;
+    std::wstring now = wide(*name);
+    if (now == c.spoken) return;
+    c.spoken = std::move(now);
+    win32::nameChanged(c.hwnd);
 }
 
 // Starts COM on the window's thread the first time it is needed, for the accessible objects that

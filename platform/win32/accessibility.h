@@ -41,4 +41,8 @@ void clearLiveRegion(HWND box);
 // is read out.
 void announce(HWND box);
 
+// Tells screen readers that the control's name changed (a switch showed another caption beside
+// it), so that one with the focus in it reads the new name at once.
+void nameChanged(HWND control);
+
 }  // namespace tirval::win32

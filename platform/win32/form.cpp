@@ -74,7 +74,7 @@ Form::Form(const FormRecord& form, std::span<const ControlRecord> controls)
     (void)registered;
     liveForms().push_back(this);
     controls_.reserve(controls.size());
-    for (const ControlRecord& r : controls) controls_.push_back(Control{r, nullptr, {}, {}, nullptr, false, false});
+    for (const ControlRecord& r : controls) controls_.push_back(Control{r, nullptr, {}, {}, nullptr, false, false, {}});
 
     // Sized at the system DPI first; once the window exists it takes its monitor's.
     dpi_ = dpiOfWindow(nullptr);
@@ -109,6 +109,12 @@ Form::Form(const FormRecord& form, std::span<const ControlRecord> controls)
 
     if (const std::optional<std::size_t> first = model_.firstFocus(win32::WindowState(windows_))) {
         lastFocus_ = windows_[*first];
+    }
+    // The names the boxes start with, against which a switch tells screen readers of a new one.
+    for (std::size_t i = 0; i < controls_.size(); ++i) {
+        if (controls_[i].record.kind == ControlKind::TextBox) {
+            controls_[i].spoken = wide(model_.spokenName(i, win32::WindowState(windows_)).value_or(""));
+        }
     }
 }
 
@@ -390,6 +396,8 @@ Status Form::putVisible(std::string_view name, bool visible) {
     std::size_t i = 0;
     if (const Status st = find(name, ControlOperation::PutVisible, i); st < 0) return st;
     ShowWindow(controls_[i].hwnd, visible ? SW_SHOWNA : SW_HIDE);
+    if (const std::optional<std::size_t> box = model_.indexOf(controls_[i].record.captionOf)) rename(*box);
+    if (controls_[i].record.kind == ControlKind::TextBox) rename(i);
     return statusOk;
 }
 
@@ -459,6 +467,9 @@ LRESULT Form::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SETFOCUS:
             if (lastFocus_ != nullptr && IsWindow(lastFocus_)) SetFocus(lastFocus_);
             return 0;
+        case WM_GETOBJECT:
+            if (const std::optional<LRESULT> object = answerGetObject(window_, wParam, lParam)) return *object;
+            break;
         case WM_DESTROY:
             if (quitOnClose_) PostQuitMessage(0);
             return 0;

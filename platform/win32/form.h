@@ -77,6 +77,7 @@ private:
         WNDPROC original = nullptr;  // the class's procedure, under the window's own for this control
         bool wasChecked = false;  // option buttons: the state the handlers last saw
         bool live = false;        // text boxes: marked as a live region for screen readers
+        std::wstring spoken;      // text boxes: the name screen readers were last told
     };
     class Accessible;  // in accessibility.cpp
 
@@ -101,7 +102,8 @@ private:
     [[nodiscard]] std::optional<LRESULT> answerGetObject(HWND hwnd, WPARAM wParam, LPARAM lParam);
     bool startCom();
     [[nodiscard]] bool annotated(const Control& c) const;
-    [[nodiscard]] std::wstring accessibleName(const Control& c) const;
+    [[nodiscard]] std::optional<std::wstring> accessibleName(const Control& c) const;
+    void rename(std::size_t box);
     void announce(Control& c);
 
     HWND window_ = nullptr;

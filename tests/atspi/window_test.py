@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 """The running window as a screen reader sees it over AT-SPI: names and roles of what is showing
 in the six combinations of mode and shape, T3 absent while hidden, the Toggle action switching the
-captions as a click does, Tab reaching the read-out, the result's event after a press, and a
-screen reader's write into a box that does not fit refused whole.
+captions as a click does, Tab reaching the read-out, the window a frame that hands over its
+controls in reading order, the name changes each switch tells, the result's event after a press,
+hidden again once spoken, and a screen reader's write into a box that does not fit refused whole.
 Keys and clicks are real X input (xdotool); the window is the one in $WINDOW_ID."""
 
 import os
@@ -187,6 +188,51 @@ check(by_click == by_toggle == ["ДЛИНА, мм", "ДИАМЕТР, мм", "Т�
       f"«ТРУБА» by a click {by_click}, by Toggle {by_toggle}")
 toggle("ПРУТОК (ПРОВОЛОКА)")
 
+# ── the window: a frame handing over its controls in reading order, the banner named ─────
+frame = app.getChildAtIndex(0)
+check(frame is not None and frame.getRole() == pyatspi.ROLE_FRAME and frame.name.startswith("Тирвал"),
+      f"the top window is a frame named by its title: {frame.getRoleName() if frame else None} «{frame.name if frame else ''}»")
+order = [(frame.getChildAtIndex(i).getRoleName(), frame.getChildAtIndex(i).name) for i in range(frame.childCount)]
+check([name for _, name in order[:4]] == ["www.tirval.example", order[1][1], "ТИРВАЛ МЕТАЛЛА", "МАРКА МЕТАЛЛА"]
+      and order[0][0] == "text" and order[1][1].strip().startswith("Быстрый расчёт"),
+      "the window's children start with the banner named by its address, the tagline, the title, the grade frame: "
+      + str(order[:4]))
+rows = [(role, name) for role, name in order[7:]]
+check(rows[:3] == [("label", "ДЛИНА, мм"), ("label", "ВЕС, кг"), ("text", "ДЛИНА, мм")]
+      and rows[-3:] == [("label", "ВЕС, кг"), ("label", "ДЛИНА, мм"), ("text", "ВЕС, кг")],
+      "each caption is read before its box, the read-out last: " + str(rows))
+
+# ── each switch tells the new name of each box it renames, once; a hidden box has none ───
+box_at = {9: "T1", 12: "T2", 15: "T3", 19: "T4"}  # the boxes' places among the window's children
+renamed = []
+
+
+def on_name(event):
+    if event.source.getRole() == pyatspi.ROLE_TEXT:
+        place = event.source.getIndexInParent()
+        renamed.append(f"{box_at.get(place, place)}: {event.source.name}")
+
+
+pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
+switches = [
+    ("РАСЧЕТ ДЛИНЫ", ["T1: ВЕС, кг", "T4: ДЛИНА, мм"]),
+    ("ЛИСТ (ЛЕНТА)", ["T2: ТОЛЩИНА, мм", "T3: ШИРИНА, мм"]),
+    ("ТРУБА", ["T2: ДИАМЕТР, мм", "T3: ТОЛЩИНА СТЕНКИ, мм"]),
+    ("РАСЧЕТ ВЕСА", ["T1: ДЛИНА, мм", "T4: ВЕС, кг"]),
+    ("ПРУТОК (ПРОВОЛОКА)", ["T3: "]),
+    ("ТРУБА", ["T3: ТОЛЩИНА СТЕНКИ, мм"]),
+    ("ПРУТОК (ПРОВОЛОКА)", ["T3: "]),
+]
+for button, told in switches:
+    renamed.clear()
+    toggle(button)
+    wait_until(lambda: len(renamed) >= len(told), 2)
+    pump(0.3)
+    check(renamed == told, f"«{button}»: a screen reader is told {renamed}")
+pyatspi.Registry.deregisterEventListener(on_name, "object:property-change:accessible-name")
+hidden = [o for o in walk(app) if o.getRole() == pyatspi.ROLE_TEXT and not o.getState().contains(pyatspi.STATE_SHOWING)]
+check(len(hidden) == 1 and hidden[0].name == "", f"the hidden T3 has no name: {[o.name for o in hidden]}")
+
 # ── a press: a notification of the result is shown; the focus stays ──────────────────────
 events = []
 
@@ -214,6 +260,9 @@ check(events == ["ВЕС, кг 0,7005679"] * 2, f"after each of two presses, a n
 check(button.getState().contains(pyatspi.STATE_FOCUSED), "the focus stays on «ВЫЧИСЛИТЬ»")
 t4 = [o for o in showing(pyatspi.ROLE_TEXT) if o.name == "ВЕС, кг"][0]
 check(t4.queryText().getText(0, -1) == "0,7005679", "T4 holds 0,7005679")
+notes_showing = lambda: [o for o in walk(app) if o.getRole() == pyatspi.ROLE_NOTIFICATION
+                         and o.getState().contains(pyatspi.STATE_SHOWING)]
+check(wait_until(lambda: not notes_showing(), 3), "once spoken, the notification is hidden again")
 
 # A failed press shows none.
 events.clear()

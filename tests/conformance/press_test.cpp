@@ -16,6 +16,14 @@ using FrontEndPaste = DrivenWindow;
 
 const char* const boxes[] = {"T1", "T2", "T3"};
 
+// A message about a box: the words before its caption, the caption, the words after.
+std::string told(const char* before, const std::string& caption, const char* after) {
+    std::string message(before);
+    message += caption;
+    message += after;
+    return message;
+}
+
 // A press puts the result's text into T4, to the last digit, and changes no box it reads.
 TEST_F(FrontEndPress, FillsTheReadOut) {
     struct Case {
@@ -114,6 +122,56 @@ TEST_F(FrontEndPress, AFailureIsToldAndLeavesEveryBoxAsItWas) {
     }
 }
 
+// Numbers written in digit groups, typed or pasted, as a Russian user writes them and a
+// spreadsheet copies them; a space that parts no group of three is told as the trouble.
+TEST_F(FrontEndBadInput, NumbersInDigitGroupsAreTakenAndSpacesElsewhereAreTold) {
+    struct Case {
+        const char* what;
+        const char* mode;
+        const char* t1;
+        bool pasted;
+        const char* t4;       // the result, or null for a failure
+        const char* message;  // the failure's message
+    };
+    const Case cases[] = {
+        {"a thousand typed with a space", "O1", "1 000", false, "0,7005679", ""},
+        {"a negative thousand with the minus sign", "O1", "\u22121 000", false, "-0,7005679", ""},
+        {"a weight typed in groups with a fraction", "O2", "1 000,0", false, "1427413,4", ""},
+        {"a spreadsheet cell with a no-break space", "O1", "1\u00A0000\r\n", true, "0,7005679", ""},
+        {"a narrow no-break space between groups", "O2", "1\u202F000", true, "1427413,4", ""},
+        {"a thin space after the decimal comma", "O2", "1\u2009000,\u2009" "0", true, nullptr,
+         "В числе в поле «ВЕС, кг» мешают пробелы: пробелом можно отделять только группы по три цифры в "
+         "целой части, например 1 000 или 12 345,5. Исправьте число и нажмите «ВЫЧИСЛИТЬ» ещё раз."},
+        {"a group of two digits", "O1", "1 00", false, nullptr,
+         "В числе в поле «ДЛИНА, мм» мешают пробелы: пробелом можно отделять только группы по три цифры в "
+         "целой части, например 1 000 или 12 345,5. Исправьте число и нажмите «ВЫЧИСЛИТЬ» ещё раз."},
+        {"two spaces between groups", "O1", "1  000", true, nullptr,
+         "В числе в поле «ДЛИНА, мм» мешают пробелы: пробелом можно отделять только группы по три цифры в "
+         "целой части, например 1 000 или 12 345,5. Исправьте число и нажмите «ВЫЧИСЛИТЬ» ещё раз."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart();
+        window->click(c.mode);
+        window->type("T2", "10");
+        if (c.pasted) {
+            ASSERT_EQ(window->paste("T1", c.t1), "");
+        } else {
+            window->type("T1", c.t1);
+        }
+        const std::string held = window->text("T1");
+        if (c.t4 != nullptr) {
+            EXPECT_EQ(window->press(), "");
+            EXPECT_EQ(window->text("T4"), c.t4);
+        } else {
+            EXPECT_EQ(window->press(), c.message);
+            EXPECT_EQ(window->text("T4"), "");
+            EXPECT_EQ(window->focused(), "T1");
+        }
+        EXPECT_EQ(window->text("T1"), held);
+    }
+}
+
 // The read-out and the banner take typing like the other boxes; the next press replaces what was
 // typed into the read-out, and nothing replaces the banner's.
 TEST_F(FrontEndPress, ReadOutAndBannerStayEditable) {
@@ -131,24 +189,25 @@ TEST_F(FrontEndPress, ReadOutAndBannerStayEditable) {
 // Whatever is pasted into a box, if it is not a number the press says so for that box and
 // changes nothing.
 TEST_F(FrontEndBadInput, ATextThatIsNotANumberIsToldAndChangesNothing) {
+    enum class Says { NotANumber, TooLarge, Spaces };
     struct Case {
         const char* what;
         std::string text;
-        bool tooLarge;  // a number, but beyond the 64-bit range
+        Says says;
     };
     const Case cases[] = {
-        {"a long number with a letter at its end", std::string(20'000, '9') + "x", false},
-        {"a number of 401 digits", "1" + std::string(400, '0'), true},
-        {"a long number beyond the range", std::string(20'000, '1'), true},
-        {"control characters", "1\x01\x02", false},
-        {"DEL", "\x7F", false},
-        {"Arabic-Indic digits", "١٢٣", false},
-        {"full-width digits", "１２", false},
-        {"Chinese numerals", "二十", false},
-        {"Roman numerals", "ⅩⅡ", false},
-        {"a no-break space between digit groups", "12\u00A0000", false},
-        {"an emoji", "🙂", false},
-        {"a zero-width space after a number", "1e5\u200B", false},
+        {"a long number with a letter at its end", std::string(20'000, '9') + "x", Says::NotANumber},
+        {"a number of 401 digits", std::string("1").append(400, '0'), Says::TooLarge},
+        {"a long number beyond the range", std::string(20'000, '1'), Says::TooLarge},
+        {"control characters", "1\x01\x02", Says::NotANumber},
+        {"DEL", "\x7F", Says::NotANumber},
+        {"Arabic-Indic digits", "١٢٣", Says::NotANumber},
+        {"full-width digits", "１２", Says::NotANumber},
+        {"Chinese numerals", "二十", Says::NotANumber},
+        {"Roman numerals", "ⅩⅡ", Says::NotANumber},
+        {"a no-break space inside a group of three", "12\u00A000", Says::Spaces},
+        {"an emoji", "🙂", Says::NotANumber},
+        {"a zero-width space after a number", "1e5\u200B", Says::NotANumber},
     };
     const char* const captions[] = {"ДЛИНА, мм", "ДИАМЕТР, мм", "ТОЛЩИНА СТЕНКИ, мм"};  // Weight, Tube
     window->click("B3");  // all three boxes read
@@ -167,10 +226,22 @@ TEST_F(FrontEndBadInput, ATextThatIsNotANumberIsToldAndChangesNothing) {
             const std::string before = window->text(name);
             ASSERT_EQ(window->paste(name, c.text), "");
             ASSERT_EQ(window->text(name), c.text);
-            EXPECT_EQ(window->press(), c.tooLarge ? "Число в поле " + caption + " слишком велико."
-                                                  : "В поле " + caption +
-                                                        " должно стоять число, например 12,5 или 1,5e3. "
-                                                        "Исправьте его и нажмите «ВЫЧИСЛИТЬ» ещё раз.");
+            std::string message;
+            switch (c.says) {
+                case Says::TooLarge: message = told("Число в поле ", caption, " слишком велико."); break;
+                case Says::Spaces:
+                    message = told("В числе в поле ", caption,
+                                   " мешают пробелы: пробелом можно отделять только группы по три цифры в "
+                                   "целой части, например 1 000 или 12 345,5. Исправьте число и нажмите "
+                                   "«ВЫЧИСЛИТЬ» ещё раз.");
+                    break;
+                case Says::NotANumber:
+                    message = told("В поле ", caption,
+                                   " должно стоять число, например 12,5 или 1,5e3. Исправьте его и нажмите "
+                                   "«ВЫЧИСЛИТЬ» ещё раз.");
+                    break;
+            }
+            EXPECT_EQ(window->press(), message);
             EXPECT_EQ(window->text("T4"), result);
             EXPECT_EQ(window->focused(), name);
             EXPECT_EQ(window->text(name), c.text);

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/form_window.h"
 
@@ -81,6 +82,14 @@ public:
     [[nodiscard]] virtual std::string selectedText(std::string_view box) const = 0;
     // Whether the option button is selected.
     [[nodiscard]] virtual bool selected(std::string_view name) const = 0;
+
+    // What a screen reader calls the control, asked through the toolkit's accessibility
+    // interface.
+    [[nodiscard]] virtual std::string spokenName(std::string_view name) const = 0;
+    // The children of the window (an empty name) or of a frame in the order the accessibility
+    // interface hands them to a screen reader, by the names of their controls; "?" for one that
+    // is none of the window's controls.
+    [[nodiscard]] virtual std::vector<std::string> readingOrder(std::string_view container) const = 0;
 
     // The other ways an option button gets selected: the action a screen reader or an automation
     // tool performs on it, and code selecting it (and clearing the one selected before).

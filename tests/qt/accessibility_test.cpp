@@ -84,6 +84,55 @@ TEST_F(KeyboardAccess, GradeFrameChildrenFollowTheScreen) {
     EXPECT_EQ(w("F3")->childAt(overlap), w("C19"));
 }
 
+// The top window is a window to assistive technologies (a frame, over AT-SPI), named by its
+// title, and hands over its controls in reading order, whatever their stacking.
+TEST_F(KeyboardAccess, TheWindowIsAFrameThatListsItsControlsInReadingOrder) {
+    QAccessibleInterface* window = accessible(top());
+    EXPECT_EQ(window->role(), QAccessible::Window);
+    EXPECT_EQ(window->text(QAccessible::Name), top()->windowTitle());
+    std::vector<QString> seen;
+    for (int i = 0; i < window->childCount(); ++i) seen.push_back(window->child(i)->object()->objectName());
+    const std::vector<QString> expected{"Text1", "L2", "Label4", "F3", "L0", "F1", "F2", "L4", "L3", "T1",
+                                        "L5", "L6", "T2", "L7", "L8", "T3", "Command1", "L9", "L10", "T4"};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(window->indexOfChild(accessible(w("T1"))), 9);
+    EXPECT_EQ(accessible(w("T1"))->parent()->object(), top());
+}
+
+// The banner is named by the address it starts with, not by what is typed into it.
+TEST_F(KeyboardAccess, TheBannerIsNamedByItsAddress) {
+    EXPECT_EQ(accessible(w("Text1"))->text(QAccessible::Name), "www.tirval.example");
+    type("Text1", "заметка");
+    EXPECT_EQ(accessible(w("Text1"))->text(QAccessible::Name), "www.tirval.example");
+    EXPECT_EQ(accessible(w("Text1"))->text(QAccessible::Value), "заметка");
+}
+
+// After each switch each box is named by its caption, and a hidden box by nothing. (That a
+// screen reader is told each change once, and only then, is checked over AT-SPI, which the
+// offscreen platform lacks: with no bridge Qt sends no accessibility events.)
+TEST_F(KeyboardAccess, EachSwitchRenamesTheBoxesAndAHiddenBoxHasNoName) {
+    struct Step {
+        const char* click;
+        const char *t1, *t2, *t3, *t4;
+    };
+    const Step steps[] = {
+        {"O2", "ВЕС, кг", "ДИАМЕТР, мм", "", "ДЛИНА, мм"},
+        {"B2", "ВЕС, кг", "ТОЛЩИНА, мм", "ШИРИНА, мм", "ДЛИНА, мм"},
+        {"B3", "ВЕС, кг", "ДИАМЕТР, мм", "ТОЛЩИНА СТЕНКИ, мм", "ДЛИНА, мм"},
+        {"O1", "ДЛИНА, мм", "ДИАМЕТР, мм", "ТОЛЩИНА СТЕНКИ, мм", "ВЕС, кг"},
+        {"B1", "ДЛИНА, мм", "ДИАМЕТР, мм", "", "ВЕС, кг"},
+    };
+    EXPECT_EQ(accessible(w("T3"))->text(QAccessible::Name), "");
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.click);
+        clickOption(step.click);
+        EXPECT_EQ(accessible(w("T1"))->text(QAccessible::Name), step.t1);
+        EXPECT_EQ(accessible(w("T2"))->text(QAccessible::Name), step.t2);
+        EXPECT_EQ(accessible(w("T3"))->text(QAccessible::Name), step.t3);
+        EXPECT_EQ(accessible(w("T4"))->text(QAccessible::Name), step.t4);
+    }
+}
+
 // The window's notifications that are showing, as a screen reader finds them.
 std::vector<QString> notifications(QWidget* window) {
     std::vector<QString> said;
@@ -140,6 +189,19 @@ TEST_F(KeyboardAccess, PressNotifiesTheResultWithItsCaption) {
     EXPECT_EQ(press(), "");
     EXPECT_EQ(notifications(top()), std::vector<QString>{"ДЛИНА, мм 1427413,4"});
     EXPECT_EQ(QApplication::focusWidget(), w("Command1"));
+}
+
+// Once spoken, the notification is hidden: a screen reader walking the window later finds no
+// old result in it.
+TEST_F(KeyboardAccess, TheNotificationIsHiddenOnceSpoken) {
+    const Announcing announcing;
+    qt::setNotificationShownFor(20);
+    type("T1", "1000");
+    type("T2", "10");
+    EXPECT_EQ(press(), "");
+    EXPECT_EQ(notifications(top()), std::vector<QString>{"ВЕС, кг 0,7005679"});
+    EXPECT_TRUE(QTest::qWaitFor([this] { return notifications(top()).empty(); }, 2000));
+    qt::setNotificationShownFor(qt::notificationShownForDefault);
 }
 
 // With no assistive technology active, a press shows no notification at all.

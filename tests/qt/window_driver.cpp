@@ -140,6 +140,21 @@ public:
         return b != nullptr && b->isChecked();
     }
 
+    [[nodiscard]] std::string spokenName(std::string_view name) const override {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w(name));
+        return a == nullptr ? "(no interface)" : a->text(QAccessible::Name).toStdString();
+    }
+    [[nodiscard]] std::vector<std::string> readingOrder(std::string_view container) const override {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(container.empty() ? top() : w(container));
+        std::vector<std::string> names;
+        for (int i = 0; a != nullptr && i < a->childCount(); ++i) {
+            QObject* o = a->child(i) != nullptr ? a->child(i)->object() : nullptr;
+            const std::string name = o != nullptr ? o->objectName().toStdString() : "";
+            names.push_back(o != nullptr && form_->control(name) == o ? name : "?");
+        }
+        return names;
+    }
+
     void selectByAccessibilityAction(std::string_view name) override {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(option(name));
         ASSERT_NE(a, nullptr);
@@ -176,13 +191,9 @@ private:
         return {Qt::Key_unknown, Qt::NoModifier};
     }
 
-    // Runs the action with any message it raises read and closed; gives the activation back to the
-    // window afterwards, as a window manager does when a message closes.
-    std::string closeMessages(const std::function<void()>& action) {
-        const QString message = messageAfter(action);
-        if (!top()->isActiveWindow()) QApplication::setActiveWindow(top());
-        return message.toStdString();
-    }
+    // Runs the action with any message it raises read and closed. Nothing gives the activation
+    // back to the window afterwards, as without a window manager: the window must take it back.
+    std::string closeMessages(const std::function<void()>& action) { return messageAfter(action).toStdString(); }
 
     // Runs the action and lets the events it left run, every message box that comes up meanwhile
     // read and closed; returns their texts one after another.

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What a screen reader learns from the window through the system's accessibility interface
 // (MSAA): the names of the boxes, the descriptions of the grade buttons, the name of the mode
-// frame, and the events after a press.
+// frame, the events after a press and after a switch.
 #include <oleacc.h>
 
 #include <algorithm>
@@ -306,6 +306,68 @@ TEST_F(Win32Accessibility, APressIsAnnouncedOnTheReadOut) {
     form->pump();
     EXPECT_EQ(events(), (std::vector<std::string>{"value: ДЛИНА, мм 1427413,4", "live: ДЛИНА, мм 1427413,4"}));
     UnhookWinEvent(hook);
+}
+
+// The name changes screen readers are told, as "box: the name an object fetched for the event
+// gives", for the controls of the form under test.
+std::vector<std::string>& toldNames() {
+    static std::vector<std::string> list;
+    return list;
+}
+
+Form*& formTold() {
+    static Form* f;
+    return f;
+}
+
+void CALLBACK listenToNames(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG child, DWORD, DWORD) {
+    if (event != EVENT_OBJECT_NAMECHANGE || formTold() == nullptr) return;
+    std::string control;
+    for (const ControlRecord& r : layoutTable()) {
+        if (formTold()->control(r.name) == hwnd) control = r.name;
+    }
+    if (control.empty()) return;
+    IAccessible* a = nullptr;
+    VARIANT v;
+    VariantInit(&v);
+    if (AccessibleObjectFromEvent(hwnd, static_cast<DWORD>(object), static_cast<DWORD>(child), &a, &v) != S_OK) {
+        toldNames().push_back(control + ": (no object)");
+        return;
+    }
+    const Accessible got(a, v);
+    toldNames().push_back(control + ": " + got.name());
+}
+
+// Each switch tells screen readers the new name of each box it renames, once (a switch hides
+// one caption before it shows the other), and a box that is hidden is named by nothing.
+TEST_F(Win32Accessibility, EachSwitchTellsTheNewNameOfEachBoxItRenames) {
+    formTold() = form.get();
+    const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr,
+                                               &listenToNames, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(hook, nullptr);
+    struct Step {
+        const char* click;
+        std::vector<std::string> told;
+    };
+    const Step steps[] = {
+        {"O2", {"T1: ВЕС, кг", "T4: ДЛИНА, мм"}},
+        {"B2", {"T2: ТОЛЩИНА, мм", "T3: ШИРИНА, мм"}},
+        {"B3", {"T2: ДИАМЕТР, мм", "T3: ТОЛЩИНА СТЕНКИ, мм"}},
+        {"O1", {"T1: ДЛИНА, мм", "T4: ВЕС, кг"}},
+        {"B1", {"T3: "}},
+        {"B3", {"T3: ТОЛЩИНА СТЕНКИ, мм"}},
+        {"B3", {}},   // selected already: nothing changes
+        {"C14", {}},  // a grade renames nothing
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.click);
+        toldNames().clear();
+        click(step.click);
+        form->pump();
+        EXPECT_EQ(toldNames(), step.told);
+    }
+    UnhookWinEvent(hook);
+    formTold() = nullptr;
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 // it and BM_SETCHECK from code; message boxes read and closed as they come up.
 #include "window_driver.h"
 
+#include <oleacc.h>
+
+#include <algorithm>
 #include <vector>
 
 #include "clipboard.h"
@@ -149,6 +152,45 @@ public:
         return SendMessageW(h(name), BM_GETCHECK, 0, 0) == BST_CHECKED;
     }
 
+    [[nodiscard]] std::string spokenName(std::string_view name) const override {
+        IAccessible* a = clientObject(h(name));
+        if (a == nullptr) return "(no object)";
+        VARIANT self;
+        VariantInit(&self);
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        BSTR s = nullptr;
+        const HRESULT hr = a->get_accName(self, &s);
+        a->Release();
+        std::string out = hr == S_OK && s != nullptr ? utf8(std::wstring_view(s, SysStringLen(s))) : "";
+        SysFreeString(s);
+        return out;
+    }
+    [[nodiscard]] std::vector<std::string> readingOrder(std::string_view container) const override {
+        IAccessible* parent = clientObject(container.empty() ? form_->window() : h(container));
+        std::vector<std::string> names;
+        if (parent == nullptr) return names;
+        LONG count = 0;
+        parent->get_accChildCount(&count);
+        std::vector<VARIANT> children(static_cast<std::size_t>(std::max<LONG>(count, 0)));
+        LONG got = 0;
+        AccessibleChildren(parent, 0, count, children.data(), &got);
+        for (LONG k = 0; k < got; ++k) {
+            VARIANT& v = children[static_cast<std::size_t>(k)];
+            HWND w = nullptr;
+            IAccessible* child = nullptr;
+            if (v.vt == VT_DISPATCH && v.pdispVal != nullptr &&
+                SUCCEEDED(v.pdispVal->QueryInterface(__uuidof(IAccessible), reinterpret_cast<void**>(&child)))) {
+                WindowFromAccessibleObject(child, &w);
+                child->Release();
+            }
+            VariantClear(&v);
+            names.push_back(w != nullptr ? nameOf(w) : "?");
+        }
+        parent->Release();
+        return names;
+    }
+
     void selectByAccessibilityAction(std::string_view name) override {
         MessageBoxCatcher catcher;
         SendMessageW(h(name), BM_CLICK, 0, 0);
@@ -189,6 +231,24 @@ private:
             case Key::Escape: return VK_ESCAPE;
         }
         return 0;
+    }
+
+    // The window's client object, as a screen reader gets it; null when there is none.
+    static IAccessible* clientObject(HWND hwnd) {
+        IAccessible* a = nullptr;
+        if (AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                       reinterpret_cast<void**>(&a)) != S_OK) {
+            return nullptr;
+        }
+        return a;
+    }
+
+    // The name of the control whose window this is, or "?".
+    std::string nameOf(HWND w) const {
+        for (const ControlRecord& r : layoutTable()) {
+            if (form_->control(r.name) == w) return std::string(r.name);
+        }
+        return "?";
     }
 
     HWND h(std::string_view name) const {

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+// What a screen reader is handed by each front end's accessibility interface, decided once in
+// the form model: the name of each box in each combination of mode and shape (nothing for a
+// hidden box), of the banner and of the mode frame, and the order of the window's and the
+// frames' controls.
+#include <string>
+#include <vector>
+
+#include "window_driver.h"
+
+namespace tirval::testing {
+namespace {
+
+using FrontEndScreenReader = DrivenWindow;
+
+TEST_F(FrontEndScreenReader, BoxesAreNamedByTheirCaptionAndAHiddenBoxByNothing) {
+    struct Case {
+        const char* mode;
+        const char* shape;
+        const char *t1, *t2, *t3, *t4;
+    };
+    const Case cases[] = {
+        {"O1", "B1", "ДЛИНА, мм", "ДИАМЕТР, мм", "", "ВЕС, кг"},
+        {"O1", "B2", "ДЛИНА, мм", "ТОЛЩИНА, мм", "ШИРИНА, мм", "ВЕС, кг"},
+        {"O1", "B3", "ДЛИНА, мм", "ДИАМЕТР, мм", "ТОЛЩИНА СТЕНКИ, мм", "ВЕС, кг"},
+        {"O2", "B3", "ВЕС, кг", "ДИАМЕТР, мм", "ТОЛЩИНА СТЕНКИ, мм", "ДЛИНА, мм"},
+        {"O2", "B2", "ВЕС, кг", "ТОЛЩИНА, мм", "ШИРИНА, мм", "ДЛИНА, мм"},
+        {"O2", "B1", "ВЕС, кг", "ДИАМЕТР, мм", "", "ДЛИНА, мм"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + c.shape);
+        window->click(c.mode);
+        window->click(c.shape);
+        EXPECT_EQ(window->spokenName("T1"), c.t1);
+        EXPECT_EQ(window->spokenName("T2"), c.t2);
+        EXPECT_EQ(window->spokenName("T3"), c.t3);
+        EXPECT_EQ(window->spokenName("T4"), c.t4);
+    }
+}
+
+// The banner by the address it starts with, whatever is typed into it; the mode frame, which
+// shows no caption, by the name of its record; the rest by their captions.
+TEST_F(FrontEndScreenReader, TheBannerAndTheFramesHaveTheirNames) {
+    window->type("Text1", "заметка");
+    EXPECT_EQ(window->spokenName("Text1"), "www.tirval.example");
+    EXPECT_EQ(window->spokenName("F1"), "ВИД РАСЧЕТА");
+    EXPECT_EQ(window->spokenName("F2"), "ФОРМА");
+    EXPECT_EQ(window->spokenName("F3"), "МАРКА МЕТАЛЛА");
+    EXPECT_EQ(window->spokenName("Command1"), "ВЫЧИСЛИТЬ");
+    EXPECT_EQ(window->spokenName("C20"), "АМц, АМцС");
+}
+
+// Top to bottom, left to right, each caption before its box; in the grade frame the headings,
+// then the grades column by column, as the arrows go.
+TEST_F(FrontEndScreenReader, TheWindowAndItsFramesAreReadInReadingOrder) {
+    EXPECT_EQ(window->readingOrder(""),
+              (std::vector<std::string>{"Text1", "L2", "Label4", "F3", "L0", "F1", "F2", "L4", "L3", "T1", "L5",
+                                        "L6", "T2", "L7", "L8", "T3", "Command1", "L9", "L10", "T4"}));
+    EXPECT_EQ(window->readingOrder("F1"), (std::vector<std::string>{"O1", "O2"}));
+    EXPECT_EQ(window->readingOrder("F2"), (std::vector<std::string>{"B1", "B2", "B3"}));
+    std::vector<std::string> grades{"Label1", "Label2", "Label3"};
+    for (int n = 1; n <= 39; ++n) grades.push_back(std::string("C").append(std::to_string(n)));
+    EXPECT_EQ(window->readingOrder("F3"), grades);
+}
+
+}  // namespace
+}  // namespace tirval::testing
