@@ -57,7 +57,7 @@ TEST_F(FrontEndTextRoutes, ARefusedPasteLeavesTheCaretAndTheSelection) {
 }
 
 // A line break inside a pasted text stays, and counts: the text is never cut at it to a different
-// number, and the press says the box holds no number.
+// number, and the press says that the white space inside the number is the trouble.
 TEST_F(FrontEndTextRoutes, APastedTextIsKeptWholeAcrossItsInnerLineBreaks) {
     for (const PasteRoute route : pasteRoutes) {
         SCOPED_TRACE(nameOf(route));
@@ -67,8 +67,9 @@ TEST_F(FrontEndTextRoutes, APastedTextIsKeptWholeAcrossItsInnerLineBreaks) {
         EXPECT_EQ(window->pasteBy(route, "1\n000\r\n"), "");
         EXPECT_EQ(window->text("T1"), "1\n000");
         EXPECT_EQ(window->press(),
-                  "В поле «ДЛИНА, мм» должно стоять число, например 12,5 или 1,5e3. Исправьте его и нажмите "
-                  "«ВЫЧИСЛИТЬ» ещё раз.");
+                  "В числе в поле «ДЛИНА, мм» мешают пробелы: пробелом можно отделять только группы по три "
+                  "цифры в целой части, например 1 000 или 12 345,5. Исправьте число и нажмите «ВЫЧИСЛИТЬ» "
+                  "ещё раз.");
         // Measured whole, a short first line with a long rest is refused.
         window->placeCaret("T2", 0, 2);
         EXPECT_EQ(window->pasteBy(route, "5\r\n" + std::string(40'000, 'x')), tooLong);
