@@ -21,6 +21,11 @@ set(TIRVAL_SIZE_OPTIMISED tirval_ui tirval_form_win32)
 foreach(target IN LISTS TIRVAL_SIZE_OPTIMISED)
     set_property(TARGET ${target} APPEND PROPERTY COMPILE_OPTIONS $<$<CONFIG:Release>:-Os>)
 endforeach()
+# So are the window's rules beside the conversions (the form model, the option grid): they run
+# once a key or a click, and at -O3 they were the largest part of the program.
+set_property(SOURCE ${PROJECT_SOURCE_DIR}/platform/form_model.cpp ${PROJECT_SOURCE_DIR}/platform/option_grid.cpp
+             DIRECTORY ${PROJECT_SOURCE_DIR}/platform
+             APPEND PROPERTY COMPILE_OPTIONS $<$<CONFIG:Release>:-Os>)
 
 add_executable(tirval WIN32 main_win32.cpp terminate_win32.cpp ${CMAKE_CURRENT_BINARY_DIR}/tirval.rc)
 target_compile_options(tirval PRIVATE $<$<CONFIG:Release>:-Os>)
