@@ -74,7 +74,7 @@ Form::Form(const FormRecord& form, std::span<const ControlRecord> controls)
     (void)registered;
     liveForms().push_back(this);
     controls_.reserve(controls.size());
-    for (const ControlRecord& r : controls) controls_.push_back(Control{r, nullptr, {}, {}, nullptr, false, false});
+    for (const ControlRecord& r : controls) controls_.push_back(Control{r, nullptr, {}, {}, nullptr, false, false, false});
 
     // Sized at the system DPI first; once the window exists it takes its monitor's.
     dpi_ = dpiOfWindow(nullptr);
