@@ -8,8 +8,9 @@
 // then one mark before and one after each of CLICKS real mouse clicks on the last window's (on top)
 // "ВЫЧИСЛИТЬ" button (T1 and T2 holding numbers), and each of CLICKS clicks on its grade buttons
 // C1 and C2 in turn (each a change of selection); then CLICKS times a grade click (marked
-// "tirval-bench-grade-then", "…-graded-then") and a press after it, marked "tirval-bench-press-after-grade" and "…-pressed-after-grade", the
-// way a person picks a grade and presses; then it ends.
+// "tirval-bench-grade-then" and "…-graded-then") and a press after it (marked
+// "tirval-bench-press-after-grade" and "…-pressed-after-grade"), the way a person picks a grade
+// and presses; then it ends.
 #pragma once
 
 #include <windows.h>
