@@ -160,7 +160,7 @@ shown() {
     # The name after a noun, never undeclined as NSIS's own texts put it; the branding line alone
     # gives it bare.
     local bare
-    bare=$(grep 'Тирвал' "$file" | grep -v '«Тирвал»' | grep -vFx "$branding")
+    bare=$(grep 'Тирвал' "$file" | grep -v '«Тирвал»' | grep -vxE "${branding//./\\.} ?")
     [ -z "$bare" ] || fail "texts with the bare name: $bare"
     ! grep -q 'Nullsoft' "$file" || fail "NSIS's branding line is shown"
     ! grep -q '^title: .* $' "$file" || fail "a title ends in a space: $(grep '^title: ' "$file" | tr '\n' '|')"
@@ -187,8 +187,9 @@ close_program() {
 }
 
 echo "installer: $(basename "$setup"), the test build $(basename "$setup101"), in a $kind prefix"
-# The installer's own line, in place of NSIS's; NSIS's window shows it with a space after it.
-branding="Тирвал 1.00 "
+# The installer's own line, in place of NSIS's: NSIS draws it twice, a shadow under the line,
+# the upper one with a space after it.
+branding="Тирвал 1.00"
 temp=$(unix "$(wine cmd /c echo %TEMP% 2>/dev/null | tr -d '\r')")
 [ -d "$temp" ] || fail "no temporary folder $temp"
 temp_before=$(ls -A "$temp")
@@ -275,7 +276,7 @@ cmp -s <(tr -d '\r' <"$(unix 'C:\licence.txt')") "$(dirname "$0")/../../LICENSE"
     fail "the licence page does not show LICENSE"
 pages=$scratch/pages.txt
 tr -d '\r' <"$(unix 'C:\pages.txt')" >"$pages"
-shown "$pages" "title: Установка программы «Тирвал» 1.00" "$branding" \
+shown "$pages" "title: Установка программы «Тирвал» 1.00" "$branding" "$branding " \
     "Перед установкой программы «Тирвал» ознакомьтесь с лицензионным соглашением." \
     "Выберите папку для установки программы «Тирвал»." \
     "Программа «Тирвал» будет установлена в указанную папку. Чтобы установить её в другую папку, нажмите кнопку «Обзор» и укажите её. Нажмите кнопку \"Установить\", чтобы установить программу." \
@@ -294,7 +295,7 @@ if wine "$drive" press 6 >/dev/null && wine "$drive" await 4 >/dev/null; then
     close_program
     play "$uninstaller" "press 4" 'texts C:\unpages.txt' "press 1" || fail "the uninstall exited with $?"
     tr -d '\r' <"$(unix 'C:\unpages.txt')" >"$scratch/unpages.txt"
-    shown "$scratch/unpages.txt" "title: Удаление программы «Тирвал»" "$branding" "Удаление завершено" \
+    shown "$scratch/unpages.txt" "title: Удаление программы «Тирвал» завершено" "$branding" "Удаление завершено" \
         "Программа «Тирвал» удалена."
 else
     fail "the uninstaller did not ask for the program to be closed"
