@@ -34,7 +34,9 @@ target_link_libraries(tirval PRIVATE tirval_ui tirval_front_end tirval_manifest)
 target_link_options(tirval PRIVATE -municode -s -Wl,--gc-sections)
 if(TIRVAL_AUTHENTICODE_SIGNER)
     # Signed once linked, so the zip and the installer take the signed program.
-    add_custom_command(TARGET tirval POST_BUILD COMMAND ${TIRVAL_AUTHENTICODE_SIGNER} $<TARGET_FILE:tirval> VERBATIM)
+    math(EXPR bits "${CMAKE_SIZEOF_VOID_P} * 8")
+    add_custom_command(TARGET tirval POST_BUILD
+        COMMAND ${TIRVAL_AUTHENTICODE_SIGNER} $<TARGET_FILE:tirval> "tirval.exe (${bits}-bit)" VERBATIM)
 endif()
 target_compile_definitions(tirval PRIVATE TIRVAL_APP_ID="${TIRVAL_APP_ID}")
 install(TARGETS tirval RUNTIME DESTINATION .)

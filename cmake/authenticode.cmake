@@ -33,5 +33,9 @@ if(TIRVAL_SIGN_PKCS12)
         @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE)
     # packaging/nsis/NSIS.template.in signs the uninstaller and the installer with it.
     set(CPACK_TIRVAL_SIGNER ${TIRVAL_AUTHENTICODE_SIGNER})
+    # The files signed without a time stamp, written down by the signer and named after each
+    # package (packaging/unstamped_signatures.cmake); the 32-bit build keeps its own list.
+    set(CPACK_TIRVAL_UNSTAMPED_LIST ${CMAKE_BINARY_DIR}/unstamped-signatures)
+    set(CPACK_TIRVAL_TIMESTAMP_URL "${TIRVAL_SIGN_TIMESTAMP_URL}")
     message(STATUS "Authenticode: signing with ${TIRVAL_SIGN_PKCS12}")
 endif()

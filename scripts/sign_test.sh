@@ -3,7 +3,7 @@
 # The signed Windows build: makes a throw-away self-signed code-signing certificate in a scratch
 # folder, cross-builds the 64-bit and the 32-bit program, the installer and the zips signed with it
 # (a time-stamp server is named that cannot be reached, so the fall-back to no time stamp is taken
-# too), checks the signatures of both tirval.exe, of the programs in the zips, of the installer and
+# too, and each file so signed must be named in the build's warning), checks the signatures of both tirval.exe, of the programs in the zips, of the installer and
 # of the uninstaller and the program that the installer writes (installed silently under Wine in a
 # prefix of its own) with osslsigncode verify against that certificate, and removes the scratch
 # folder, certificate and all.
@@ -49,10 +49,18 @@ configure() {  # configure BUILD TOOLCHAIN [cmake options]
 }
 configure "$build32" mingw-w64-i686.cmake
 configure "$build" mingw-w64-x86_64.cmake -DTIRVAL_WINDOWS32_BINARY_DIR="$build32"
-(cd "$build32" && cpack -G ZIP | grep -E 'warning|generated' || true)
-(cd "$build" && cpack -G "NSIS;ZIP" | grep -E 'warning|generated' || true)
+(cd "$build32" && cpack -G ZIP 2>&1 | grep -E 'warning|generated' || true)
+(cd "$build" && cpack -G "NSIS;ZIP" 2>&1 | tee "$scratch/cpack.log" | grep -E 'warning|generated' || true)
 
 status=0
+# Every file signed without a time stamp is named in the warning after the installer is made.
+unstamped=$(grep '^warning: signed without a time stamp' "$scratch/cpack.log" | head -n 1)
+for name in "tirval.exe (64-bit)" "tirval.exe (32-bit)" uninstall.exe "$(basename "$build"/tirval-*-setup.exe)"; do
+    if [[ "$unstamped" != *"$name"* ]]; then
+        echo "FAILED: $name, signed without a time stamp, is not named in the warning: ${unstamped:-(none)}" >&2
+        status=1
+    fi
+done
 verify() {
     local what=$1 file=$2
     if osslsigncode verify -CAfile "$scratch/cert.pem" -in "$file" >"$scratch/verify.log" 2>&1; then

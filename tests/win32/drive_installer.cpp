@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: MIT
 // Plays the user of the installer, the uninstaller and the program, for the installer test:
 //   drive_installer running        waits for the program's window to be shown and leaves it open
-//   drive_installer wizard FILE    goes through the installer's pages as the user who accepts
+//   drive_installer wizard FILE [TEXTS]
+//                                  goes through the installer's pages as the user who accepts
 //                                  everything would, writes the licence page's text to FILE (UTF-8)
-//                                  and tells whether the finish page offers to start the program
+//                                  and tells whether the finish page offers to start the program;
+//                                  with TEXTS, writes there what each page shows (as texts does)
+//   drive_installer texts FILE     waits for the wizard with its Next button enabled and writes
+//                                  its title and every text it shows, one a line, to FILE (UTF-8)
+//   drive_installer run LINE       starts a program with exactly this command line, as PowerShell
+//                                  or a deployment tool would, and ends with its exit code
 //   drive_installer await ID       waits for a dialog (a message box, a page) with the button ID
 //                                  enabled
 //   drive_installer press ID       the same, and presses it (IDYES 6, IDRETRY 4, Next 1)
@@ -105,6 +111,32 @@ int running() {
     return 1;
 }
 
+// "title: <the window's title>", then the text of every control shown, one a line, but the
+// licence's, which the licence file holds.
+std::wstring shownTexts(HWND wizard) {
+    std::wstring result = L"title: " + text(wizard) + L"\n";
+    struct Visit {
+        static BOOL CALLBACK each(HWND window, LPARAM data) {
+            auto& out = *reinterpret_cast<std::wstring*>(data);
+            if (IsWindowVisible(window) && !className(window).starts_with(L"RichEdit")) {
+                if (const std::wstring t = text(window); !t.empty()) out += t + L"\n";
+            }
+            return TRUE;
+        }
+    };
+    EnumChildWindows(wizard, &Visit::each, reinterpret_cast<LPARAM>(&result));
+    return result;
+}
+
+HWND awaitWizard() {
+    for (int i = 0; i < kTries; ++i) {
+        if (const HWND wizard = findDialog(kNext, kBack)) return wizard;
+        Sleep(100);
+    }
+    std::puts("no installer window appeared");
+    return nullptr;
+}
+
 bool isLicence(HWND w) { return className(w).starts_with(L"RichEdit"); }
 bool isFolder(HWND w) { return className(w) == L"Edit"; }
 bool isCheckbox(HWND w) {
@@ -127,26 +159,24 @@ HWND awaitPage(HWND wizard, bool (*test)(HWND), const char* name) {
 
 // The pages in their order: the licence, the folder, the end (after the files, with no page of
 // its own to pass).
-int wizard(const wchar_t* licenceFile) {
-    HWND wizard = nullptr;
-    for (int i = 0; i < kTries && wizard == nullptr; ++i) {
-        wizard = findDialog(kNext, kBack);
-        if (wizard == nullptr) Sleep(100);
-    }
-    if (wizard == nullptr) {
-        std::puts("no installer window appeared");
-        return 1;
-    }
+int wizard(const wchar_t* licenceFile, const wchar_t* textsFile) {
+    const HWND wizard = awaitWizard();
+    if (wizard == nullptr) return 1;
+    std::wstring texts;
     const HWND licence = awaitPage(wizard, isLicence, "licence");
     if (licence == nullptr) return 1;
     if (!writeUtf8(licenceFile, text(licence))) return 1;
     std::puts("licence page: shown");
+    texts += L"== licence\n" + shownTexts(wizard);
     press(wizard, kNext);
     if (awaitPage(wizard, isFolder, "folder") == nullptr) return 1;
     std::puts("folder page: shown");
+    texts += L"== folder\n" + shownTexts(wizard);
     press(wizard, kNext);
     const HWND run = awaitPage(wizard, isCheckbox, "finish");
     if (run == nullptr) return 1;
+    texts += L"== finish\n" + shownTexts(wizard);
+    if (textsFile != nullptr && !writeUtf8(textsFile, texts)) return 1;
     const bool checked = SendMessageW(run, BM_GETCHECK, 0, 0) == BST_CHECKED;
     std::printf("finish page: offers to start the program, %s\n", checked ? "checked" : "NOT CHECKED");
     press(wizard, kNext);
@@ -173,14 +203,49 @@ int answer(int id, bool pressIt) {
     return 1;
 }
 
+// The texts of the wizard's page once its Next button is enabled: the uninstaller's when it is done.
+int texts(const wchar_t* file) {
+    const HWND wizard = awaitWizard();
+    if (wizard == nullptr) return 1;
+    for (int i = 0; i < kTries && IsWindow(wizard); ++i) {
+        const HWND next = GetDlgItem(wizard, kNext);
+        if (currentPage(wizard) != nullptr && next != nullptr && IsWindowEnabled(next)) {
+            Sleep(200);  // the header's texts are set after the button is enabled
+            return writeUtf8(file, shownTexts(wizard)) ? 0 : 1;
+        }
+        Sleep(100);
+    }
+    std::puts("the wizard's Next button was not enabled");
+    return 1;
+}
+
+int run(const wchar_t* commandLine) {
+    std::wstring line = commandLine;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+        std::printf("could not start the program: error %lu\n", GetLastError());
+        return 255;
+    }
+    WaitForSingleObject(process.hProcess, INFINITE);
+    DWORD code = 255;
+    GetExitCodeProcess(process.hProcess, &code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return static_cast<int>(code);
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
     const std::wstring mode = argc > 1 ? argv[1] : L"";
     if (mode == L"running" && argc == 2) return running();
-    if (mode == L"wizard" && argc == 3) return wizard(argv[2]);
+    if (mode == L"wizard" && (argc == 3 || argc == 4)) return wizard(argv[2], argc == 4 ? argv[3] : nullptr);
+    if (mode == L"texts" && argc == 3) return texts(argv[2]);
+    if (mode == L"run" && argc == 3) return run(argv[2]);
     if (mode == L"await" && argc == 3) return answer(_wtoi(argv[2]), false);
     if (mode == L"press" && argc == 3) return answer(_wtoi(argv[2]), true);
-    std::puts("usage: drive_installer running | wizard FILE | await ID | press ID");
+    std::puts("usage: drive_installer running | wizard FILE [TEXTS] | texts FILE | run LINE | await ID | press ID");
     return 2;
 }

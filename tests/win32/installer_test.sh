@@ -3,7 +3,8 @@
 # The installer and the uninstaller as an administrator would try them, in the Wine prefix and on
 # the display the caller has set up (scripts/test_windows.sh): installed silently and through its
 # pages, started from the Start menu, over the running program, twice, in another folder, an
-# upgrade over it, and removed again. Every check runs; exits non-zero when any failed.
+# upgrade over it, an older version over a newer one, with /D= quoted and not, and removed again,
+# leaving nothing. Every check runs; exits non-zero when any failed.
 # In a 32-bit prefix (WINEARCH=win32) the 32-bit program must go in, in a 64-bit one the 64-bit
 # program, registered in the 64-bit view of the registry; there an install by the 1.00 installer,
 # which was 64-bit only, is upgraded too.
@@ -124,13 +125,45 @@ installed_at() {  # installed_at PLACE VERSION: every file, the key and the shor
     [ "$(entries)" -eq 1 ] || fail "$(entries) entries in the list of installed programs"
     [ -f "$shortcut" ] || fail "no Start-menu shortcut"
 }
-nothing_left() {  # nothing_left PLACE...: no files, no key, no shortcut
+# Files that Windows is to rename or delete at the next reboot.
+pending() {
+    wine reg query 'HKLM\System\CurrentControlSet\Control\Session Manager' /v PendingFileRenameOperations /reg:64 2>/dev/null |
+        tr -d '\r' | sed -n 's/^ *PendingFileRenameOperations \+REG_MULTI_SZ \+//p'
+}
+nothing_left() {  # nothing_left PLACE...: no files, no key, no shortcut, no copy of the uninstaller
     local place
     for place in "$@"; do
         await_gone "$place" || fail "left behind in $place: $(ls -A "$(unix "$place")")"
     done
     [ "$(entries)" -eq 0 ] || fail "the uninstall key is left behind"
     [ ! -e "$shortcut" ] || fail "the shortcut is left behind"
+    # The copy of the uninstaller that removed uninstall.exe goes once it has ended (the command
+    # processor that removes it waits two seconds, and tries again ten seconds later).
+    for _ in $(seq 150); do
+        [ "$(ls -A "$temp")" = "$temp_before" ] && break
+        sleep 0.1
+    done
+    [ "$(ls -A "$temp")" = "$temp_before" ] ||
+        fail "left behind in the temporary folder: $(comm -13 <(echo "$temp_before") <(ls -A "$temp") | tr '\n' ' ')"
+    [ "$(pending)" = "$pending_before" ] || fail "left to the next reboot: $(pending)"
+}
+no_folder() {  # no_folder FOLDER WHY: the empty folder that the installer made is gone
+    [ ! -e "$(unix "$1")" ] || fail "the empty folder $1 that the installer made is left behind $2"
+}
+# shown FILE LINE...: the texts a page showed (drive_installer's file) hold each line
+shown() {
+    local file=$1 line
+    shift
+    for line in "$@"; do
+        grep -qFx -- "$line" "$file" || fail "no «$line» among the texts shown: $(tr '\n' '|' <"$file")"
+    done
+    # The name after a noun, never undeclined as NSIS's own texts put it; the branding line alone
+    # gives it bare.
+    local bare
+    bare=$(grep 'Тирвал' "$file" | grep -v '«Тирвал»' | grep -vxE "${branding//./\\.} ?")
+    [ -z "$bare" ] || fail "texts with the bare name: $bare"
+    ! grep -q 'Nullsoft' "$file" || fail "NSIS's branding line is shown"
+    ! grep -q '^title: .* $' "$file" || fail "a title ends in a space: $(grep '^title: ' "$file" | tr '\n' '|')"
 }
 start_program() {  # from the folder given; returns once its window is up, holding the mutex
     wine "$(unix "$1")/tirval.exe" &
@@ -154,6 +187,13 @@ close_program() {
 }
 
 echo "installer: $(basename "$setup"), the test build $(basename "$setup101"), in a $kind prefix"
+# The installer's own line, in place of NSIS's: NSIS draws it twice, a shadow under the line,
+# the upper one with a space after it.
+branding="Тирвал 1.00"
+temp=$(unix "$(wine cmd /c echo %TEMP% 2>/dev/null | tr -d '\r')")
+[ -d "$temp" ] || fail "no temporary folder $temp"
+temp_before=$(ls -A "$temp")
+pending_before=$(pending)
 
 # Silent install: the files, the licence beside the program, the key with the size it takes.
 wine "$setup" /S || fail "the silent install exited with $?"
@@ -205,8 +245,22 @@ wine "$setup101" /S || fail "installing 1.01 again exited with $?"
 installed_at "$default_place" 1.01
 ok "upgraded to 1.01 in place"
 
+# An older version over the newer one: refused with /S, asked otherwise (the user says no), and
+# installed when told /DOWNGRADE, here moving the program too.
+before=$(state "$default_place")
+wine "$setup" /S
+code=$?
+[ "$code" -eq 2 ] || fail "the silent install of 1.00 over 1.01 exited with $code, not 2"
+[ "$(state "$default_place")" = "$before" ] || fail "the silent install of 1.00 over 1.01 changed things"
+wine "$setup" &
+play $! "press 7"
+code=$?
+[ "$code" -eq 2 ] || fail "the install of 1.00 over 1.01, the user saying no, exited with $code, not 2"
+[ "$(state "$default_place")" = "$before" ] || fail "the install of 1.00 over 1.01 that the user refused changed things"
+ok "1.00 over 1.01: refused silently and when the user says no, nothing changed"
+
 # Installed elsewhere, the program moves; installed again, it stays where it was put.
-wine "$setup" /S "/D=$other_place" || fail "the install into $other_place exited with $?"
+wine "$setup" /S /DOWNGRADE "/D=$other_place" || fail "the install of 1.00 with /DOWNGRADE into $other_place exited with $?"
 installed_at "$other_place" 1.00
 [ ! -e "$dir" ] || fail "the copy in $default_place is left behind: $(ls -A "$dir")"
 wine "$setup" /S || fail "installing again exited with $?"
@@ -217,9 +271,18 @@ ok "moved to $other_place, and kept there"
 
 # Through the pages: the licence, the folder, and the offer to start the program at the end.
 wine "$setup" &
-play $! 'wizard C:\licence.txt' || fail "the installer through its pages exited with $?"
+play $! 'wizard C:\licence.txt C:\pages.txt' || fail "the installer through its pages exited with $?"
 cmp -s <(tr -d '\r' <"$(unix 'C:\licence.txt')") "$(dirname "$0")/../../LICENSE" ||
     fail "the licence page does not show LICENSE"
+pages=$scratch/pages.txt
+tr -d '\r' <"$(unix 'C:\pages.txt')" >"$pages"
+shown "$pages" "title: Установка программы «Тирвал» 1.00" "$branding" "$branding " \
+    "Перед установкой программы «Тирвал» ознакомьтесь с лицензионным соглашением." \
+    "Выберите папку для установки программы «Тирвал»." \
+    "Программа «Тирвал» будет установлена в указанную папку. Чтобы установить её в другую папку, нажмите кнопку «Обзор» и укажите её. Нажмите кнопку «Установить», чтобы установить программу." \
+    "Завершение работы мастера установки программы «Тирвал»" \
+    "Установка программы «Тирвал» выполнена." \
+    "&Запустить программу «Тирвал»"
 wine "$await_window" || fail "the program was not started at the end of the install"
 installed_at "$other_place" 1.00
 ok "installed through its pages: the licence shown, the program started at the end"
@@ -230,7 +293,10 @@ wine "$(unix "$other_place")/uninstall.exe" &
 uninstaller=$!
 if wine "$drive" press 6 >/dev/null && wine "$drive" await 4 >/dev/null; then
     close_program
-    play "$uninstaller" "press 4" "press 1" || fail "the uninstall exited with $?"
+    play "$uninstaller" "press 4" 'texts C:\unpages.txt' "press 1" || fail "the uninstall exited with $?"
+    tr -d '\r' <"$(unix 'C:\unpages.txt')" >"$scratch/unpages.txt"
+    shown "$scratch/unpages.txt" "title: Удаление программы «Тирвал» завершено" "$branding" "Удаление завершено" \
+        "Программа «Тирвал» удалена."
 else
     fail "the uninstaller did not ask for the program to be closed"
     kill "$uninstaller"
@@ -238,7 +304,8 @@ else
     close_program
 fi
 nothing_left "$other_place" "$default_place"
-ok "uninstalled through its pages once the program was closed"
+no_folder 'C:\Apps' "once the program in it was removed"
+ok "uninstalled through its pages once the program was closed, the folder C:\\Apps made for it removed"
 
 # Silently, as the list of installed programs says, leaving nothing.
 wine "$setup" /S || fail "the silent install exited with $?"
@@ -259,8 +326,36 @@ if [ "$kind" = 64-bit ] && [ -n "$setup100" ]; then
     [ ! -e "$dir" ] || fail "the upgrade from the 1.00 install put a copy into $default_place"
     wine "$(unix "$other_place")/uninstall.exe" /S || fail "the silent uninstall exited with $?"
     nothing_left "$other_place" "$default_place"
+    # The 1.00 installer did not write down that it made C:\Apps: it stays.
+    rmdir "$(unix 'C:\Apps')"
     ok "upgraded in place from the 1.00 installer's install in $other_place"
 fi
+
+# /D= with a path with spaces, as PowerShell and deployment tools pass it, in quotes, and as NSIS
+# itself reads it, without: each is taken. The installer makes "My Apps" and removes it when the
+# program moves; "Pre made" was there before, and stays. A path that is not a full one is refused.
+setup_w=$(winepath -w "$setup" 2>/dev/null)
+quoted='C:\Program Files\My Apps\Tirval'
+premade='C:\Pre made'
+wine "$drive" run "\"$setup_w\" /S /D=\"$quoted\"" || fail "the install with /D=\"$quoted\" exited with $?"
+installed_at "$quoted" 1.00
+ok "installed with /D=\"$quoted\", quoted"
+mkdir "$(unix 'C:\')/Pre made"
+wine "$drive" run "\"$setup_w\" /S /D=$premade\\Tirval" || fail "the install with /D=$premade\\Tirval exited with $?"
+installed_at "$premade\\Tirval" 1.00
+[ ! -e "$(unix "$quoted")" ] || fail "the copy in $quoted is left behind"
+no_folder 'C:\Program Files\My Apps' "once the program moved"
+[ -d "$(unix 'C:\Program Files')" ] || fail "C:\\Program Files is gone"
+ok "moved with /D=$premade\\Tirval, unquoted: the folder made for it before removed"
+wine "$(unix "$premade")/Tirval/uninstall.exe" /S || fail "the silent uninstall exited with $?"
+nothing_left "$premade\\Tirval"
+[ -d "$(unix "$premade")" ] || fail "the uninstaller removed $premade, which the installer did not make"
+rmdir "$(unix "$premade")"
+wine "$drive" run "\"$setup_w\" /S /D=Tirval"
+code=$?
+[ "$code" -eq 2 ] || fail "the install with /D=Tirval, no full path, exited with $code, not 2"
+[ "$(entries)" -eq 0 ] || fail "the install with /D=Tirval, refused, installed all the same"
+ok "uninstalled, $premade kept; /D=Tirval refused"
 
 [ "$failures" -eq 0 ] || { echo "installer: $failures checks failed" >&2; exit 1; }
 echo "installer: all checks passed"
