@@ -3,13 +3,15 @@
 // DISPLAY: the time from the mouse button let go over Command1 until T4's place on the screen
 // shows the press's result. The runs alternate between the two programs; each run starts the
 // program, types the inputs and presses many times.
-//   press_paint PROGRAM YARDSTICK [RUNS] [PRESSES]
+//   press_paint PROGRAM YARDSTICK [RUNS] [PRESSES] [typing|grade]
 // PROGRAM and YARDSTICK are command lines split at spaces ("wine build-windows/app/tirval.exe").
-// The yardstick has a box at T4's place and a button at Command1's whose press changes the box's
-// text; it is given the same input as the program, which it ignores.
+// The yardstick has a box at T4's place, a button at Command1's whose press changes the box's
+// text and two option buttons at the grade buttons C1's and C2's; it is given the same input as
+// the program, which it ignores.
 //
-// Before each press the last digit of T1 is typed afresh, 0 and 5 in turn, so that T4 changes
-// every time. The first run of each program, not timed, waits after each of its first two
+// Two ways to come to a press, so that T4 changes every time: typing (the default), where before
+// each press the last digit of T1 is typed afresh, 0 and 5 in turn; grade, where before each press
+// the grade C2 or C1 is clicked in turn and the window left until it has drawn nothing for 150 ms. The first run of each program, not timed, waits after each of its first two
 // presses until the window has kept its pixels for half a second, and keeps T4's picture of the
 // even and the odd press; a timed press ends when T4 on the screen shows the picture of its
 // parity. The X server reports every drawing into the window (the damage extension); T4's
@@ -17,10 +19,16 @@
 // XTest extension. The controls' places come from the layout table, from the corner of the
 // window's client area: the X window's corner for Qt; inside the frame that Wine draws itself
 // when there is no window manager.
+//
+// With PRESS_X_REQUESTS set, the requests that the other clients of the X server (the program,
+// and for Wine its desktop process) make from the button let go until the window has drawn
+// nothing for 20 ms after the result are counted as well, through the RECORD extension: per
+// press, the median and the mean, and the mean per request type.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
+#include <X11/extensions/record.h>
 #include <X11/keysym.h>
 #include <poll.h>
 #include <signal.h>
@@ -34,6 +42,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -60,16 +69,25 @@ struct Rect {
     int x = 0, y = 0, width = 0, height = 0;
 };
 
-// A control's rectangle in the window, from the layout table (top-level controls only).
-Rect placeOf(std::string_view name) {
+const tirval::ControlRecord& recordOf(std::string_view name) {
     for (const tirval::ControlRecord& r : tirval::layoutTable()) {
-        if (r.name == name) {
-            const int p = tirval::twipsPerPixel;
-            return {r.left / p, r.top / p, r.width / p, r.height / p};
-        }
+        if (r.name == name) return r;
     }
     std::fprintf(stderr, "no control %.*s in the layout\n", static_cast<int>(name.size()), name.data());
     std::exit(2);
+}
+
+// A control's rectangle in the window, from the layout table: a frame's control inside its frame.
+Rect placeOf(std::string_view name) {
+    const tirval::ControlRecord& r = recordOf(name);
+    int left = r.left, top = r.top;
+    if (!r.container.empty()) {
+        const tirval::ControlRecord& frame = recordOf(r.container);
+        left += frame.left;
+        top += frame.top;
+    }
+    const int p = tirval::twipsPerPixel;
+    return {left / p, top / p, r.width / p, r.height / p};
 }
 
 Window findWindow(Display* d) {
@@ -120,9 +138,158 @@ Command split(const char* text) {
     return c;
 }
 
+// The other clients' requests between pairs of marks that this client puts into the server's
+// stream of requests (a NoOperation request each), seen through a RECORD context on a second
+// connection.
+class RequestCount {
+public:
+    explicit RequestCount(Display* d) : d_(d) {
+        int major = 0, minor = 0;
+        if (!XRecordQueryVersion(d, &major, &minor)) fail("the X server has no RECORD extension");
+        data_ = XOpenDisplay(DisplayString(d));
+        if (data_ == nullptr) fail("no second connection to the X server");
+        ours_ = reinterpret_cast<_XPrivDisplay>(d)->private3;  // the connection's resource base
+        XRecordRange* range = XRecordAllocRange();
+        range->core_requests.first = 1;
+        range->core_requests.last = 127;
+        range->ext_requests.ext_major.first = 128;
+        range->ext_requests.ext_major.last = 255;
+        range->ext_requests.ext_minor.first = 0;
+        range->ext_requests.ext_minor.last = 65535;
+        XRecordClientSpec clients = XRecordAllClients;
+        context_ = XRecordCreateContext(d, XRecordFromClientTime, &clients, 1, &range, 1);
+        XFree(range);
+        XSync(d, False);
+        if (!XRecordEnableContextAsync(data_, context_, &RequestCount::intercepted, reinterpret_cast<XPointer>(this))) {
+            fail("cannot record the X server's requests");
+        }
+        int count = 0;
+        char** names = XListExtensions(d, &count);
+        for (int i = 0; i < count; ++i) {
+            int op = 0, event = 0, error = 0;
+            if (XQueryExtension(d, names[i], &op, &event, &error)) extensions_[op] = names[i];
+        }
+        XFreeExtensionList(names);
+    }
+
+    // A mark: counting begins at the first of a pair and ends at the second.
+    void mark() {
+        XNoOp(d_);
+        XFlush(d_);
+        ++sent_;
+    }
+
+    int fd() const { return ConnectionNumber(data_); }
+    void handle() { XRecordProcessReplies(data_); }
+
+    // Waits until the server has passed on every mark sent.
+    void catchUp() {
+        XSync(d_, False);
+        const auto begun = Clock::now();
+        while (seen_ < sent_) {
+            if (Clock::now() - begun > timeLimit) fail("the recorded requests did not come");
+            handle();
+            pollfd fd{this->fd(), POLLIN, 0};
+            poll(&fd, 1, 5);
+        }
+    }
+
+    void report(const char* name) {
+        if (counts_.empty()) return;
+        std::vector<long> sorted = counts_;
+        std::sort(sorted.begin(), sorted.end());
+        long total = 0;
+        for (const long n : counts_) total += n;
+        const double presses = static_cast<double>(counts_.size());
+        std::printf("%-26s X requests per press: median %ld, mean %.1f (%zu presses)\n", name,
+                    sorted[sorted.size() / 2], static_cast<double>(total) / presses, counts_.size());
+        std::vector<std::pair<long, std::string>> kinds;
+        for (const auto& [op, n] : kinds_) kinds.emplace_back(n, op);
+        std::sort(kinds.rbegin(), kinds.rend());
+        for (const auto& [n, op] : kinds) {
+            if (static_cast<double>(n) / presses >= 0.05) std::printf("    %-34s %7.2f\n", op.c_str(), static_cast<double>(n) / presses);
+        }
+        counts_.clear();
+        kinds_.clear();
+    }
+
+private:
+    static void intercepted(XPointer self, XRecordInterceptData* data) {
+        auto& c = *reinterpret_cast<RequestCount*>(self);
+        if (data->category == XRecordFromClient && data->data_len > 0) {
+            const unsigned major = data->data[0];
+            if (data->id_base == c.ours_) {
+                if (major == 127) {  // X_NoOperation: a mark
+                    ++c.seen_;
+                    if (c.seen_ % 2 == 1) {
+                        c.current_ = 0;
+                        c.markedAt_ = data->server_time;
+                    } else {
+                        c.counts_.push_back(c.current_);
+                    }
+                }
+            } else if (c.seen_ % 2 == 1) {
+                ++c.current_;
+                const std::string name = c.nameOf(major, data->data[1]);
+                ++c.kinds_[name];
+                if (trace) {
+                    std::string what = name;
+                    if (name == "MIT-SHM 3" && data->data_len * 4 >= 28) {  // ShmPutImage: where, how large
+                        const auto at = [&](int offset) {
+                            std::uint16_t v = 0;
+                            std::memcpy(&v, data->data + offset, sizeof v);
+                            return static_cast<int>(static_cast<std::int16_t>(v));
+                        };
+                        char place[64];
+                        std::snprintf(place, sizeof place, " %dx%d at %d,%d", at(20), at(22), at(24), at(26));
+                        what += place;
+                    }
+                    std::fprintf(stderr, "  request %ld of press %zu, %lu ms after the release: %s\n", c.current_,
+                                 c.counts_.size() + 1, data->server_time - c.markedAt_, what.c_str());
+                }
+            }
+        }
+        XRecordFreeData(data);
+    }
+
+    std::string nameOf(unsigned major, unsigned minor) const {
+        if (const auto it = extensions_.find(static_cast<int>(major)); it != extensions_.end()) {
+            return it->second + " " + std::to_string(minor);
+        }
+        static const std::map<unsigned, const char*> core = {
+            {1, "CreateWindow"}, {2, "ChangeWindowAttributes"}, {3, "GetWindowAttributes"}, {8, "MapWindow"},
+            {10, "UnmapWindow"}, {12, "ConfigureWindow"}, {14, "GetGeometry"}, {15, "QueryTree"},
+            {16, "InternAtom"}, {18, "ChangeProperty"}, {20, "GetProperty"}, {38, "QueryPointer"},
+            {40, "TranslateCoordinates"}, {42, "SetInputFocus"}, {43, "GetInputFocus"}, {53, "CreatePixmap"},
+            {54, "FreePixmap"}, {55, "CreateGC"}, {56, "ChangeGC"}, {59, "SetClipRectangles"}, {60, "FreeGC"},
+            {61, "ClearArea"}, {62, "CopyArea"}, {66, "PolySegment"}, {70, "PolyFillRectangle"},
+            {72, "PutImage"}, {73, "GetImage"}, {78, "CreateColormap"}, {93, "CreateCursor"},
+            {94, "CreateGlyphCursor"}, {98, "QueryExtension"}, {119, "GetModifierMapping"}, {127, "NoOperation"}};
+        if (const auto it = core.find(major); it != core.end()) return it->second;
+        return "request " + std::to_string(major);
+    }
+
+    [[noreturn]] static void fail(const char* what) {
+        std::fprintf(stderr, "%s\n", what);
+        std::exit(2);
+    }
+
+    Display* d_;
+    Display* data_ = nullptr;
+    XRecordContext context_ = 0;
+    XID ours_ = 0;
+    long sent_ = 0, seen_ = 0;
+    long current_ = 0;
+    Time markedAt_ = 0;
+    std::vector<long> counts_;
+    std::map<std::string, long> kinds_;
+    std::map<int, std::string> extensions_;
+};
+
 class Session {
 public:
-    Session(Display* d, int damageEvent) : d_(d), damageEvent_(damageEvent) {}
+    Session(Display* d, int damageEvent, RequestCount* requests)
+        : d_(d), damageEvent_(damageEvent), requests_(requests) {}
 
     // Starts the program and waits for its window to be painted and still.
     void start(const Command& command) {
@@ -215,14 +382,18 @@ public:
         XTestFakeButtonEvent(d_, 1, False, CurrentTime);
         XFlush(d_);
         const auto start = Clock::now();
+        if (requests_ != nullptr) requests_->mark();
         if (expected.empty()) {
             settle(milliseconds(500));
             *picture = grab(d_, target);
             return 0;
         }
         for (;;) {
-            if (drain(&target) && grab(d_, target) == expected) {
-                return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+            if (drain(&target)) {
+                const bool shown = grab(d_, target) == expected;
+                const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+                if (trace) std::fprintf(stderr, "  T4 drawn at %.2f ms: %s\n", ms, shown ? "the result" : "not yet");
+                if (shown) return ms;
             }
             if (Clock::now() - start > pressLimit) {
                 if (trace) {
@@ -254,9 +425,10 @@ private:
     }
 
     void wait() {
+        if (requests_ != nullptr) requests_->handle();
         if (XPending(d_) > 0) return;
-        pollfd fd{ConnectionNumber(d_), POLLIN, 0};
-        poll(&fd, 1, 1);
+        pollfd fd[2] = {{ConnectionNumber(d_), POLLIN, 0}, {requests_ != nullptr ? requests_->fd() : -1, POLLIN, 0}};
+        poll(fd, 2, 1);
     }
 
     [[noreturn]] static void fail(const char* what) {
@@ -264,8 +436,19 @@ private:
         std::exit(2);
     }
 
+public:
+    // The end of a press's requests, after the window has settled.
+    void pressSettled() {
+        if (requests_ != nullptr) requests_->mark();
+    }
+    void catchUp() {
+        if (requests_ != nullptr) requests_->catchUp();
+    }
+
+private:
     Display* d_;
     int damageEvent_;
+    RequestCount* requests_;
     pid_t pid_ = 0;
     Window window_ = 0;
     Damage damage_ = 0;
@@ -282,10 +465,14 @@ std::string lastWord(const Command& c) {
     return w.substr(w.find_last_of('/') + 1);
 }
 
+enum class Flow { Typing, Grade };
+
 // One run: start, type the inputs, press `presses` times (the first two untimed when `pictures`
 // are still to be learnt), stop.
-void run(Session& s, const Command& command, int presses, Pixels (&pictures)[2], std::vector<double>& times) {
+void run(Session& s, const Command& command, Flow flow, int presses, Pixels (&pictures)[2],
+         std::vector<double>& times) {
     const Rect t1 = placeOf("T1"), t2 = placeOf("T2"), button = placeOf("Command1"), t4 = placeOf("T4");
+    const Rect grades[2] = {placeOf("C2"), placeOf("C1")};
     s.start(command);
     s.click(t1);
     s.type("1000");
@@ -294,11 +481,16 @@ void run(Session& s, const Command& command, int presses, Pixels (&pictures)[2],
     s.settle(milliseconds(100));
     const bool learning = pictures[0].empty();
     for (int i = 0; i < presses; ++i) {
-        s.click(t1);
-        s.key(XK_End);
-        s.key(XK_BackSpace);
-        s.type(i % 2 == 0 ? "0" : "5");
-        s.settle(milliseconds(20));
+        if (flow == Flow::Grade) {
+            s.click(grades[i % 2]);
+            s.settle(milliseconds(150));
+        } else {
+            s.click(t1);
+            s.key(XK_End);
+            s.key(XK_BackSpace);
+            s.type(i % 2 == 0 ? "0" : "5");
+            s.settle(milliseconds(20));
+        }
         if (learning && i < 2) {
             s.press(button, t4, {}, &pictures[i]);
             if (i == 1 && pictures[0] == pictures[1]) {
@@ -309,7 +501,9 @@ void run(Session& s, const Command& command, int presses, Pixels (&pictures)[2],
             times.push_back(s.press(button, t4, pictures[i % 2], nullptr));
         }
         s.settle(milliseconds(20));
+        s.pressSettled();
     }
+    s.catchUp();
     s.stop();
 }
 
@@ -317,13 +511,18 @@ void run(Session& s, const Command& command, int presses, Pixels (&pictures)[2],
 
 int main(int argc, char* argv[]) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: press_paint PROGRAM YARDSTICK [RUNS] [PRESSES]\n");
+        std::fprintf(stderr, "usage: press_paint PROGRAM YARDSTICK [RUNS] [PRESSES] [typing|grade]\n");
         return 2;
     }
     const Command commands[2] = {split(argv[1]), split(argv[2])};
     if (commands[0].words.empty() || commands[1].words.empty()) return 2;
     const int runs = argc > 3 ? std::max(1, std::atoi(argv[3])) : 10;
     const int presses = argc > 4 ? std::max(3, std::atoi(argv[4])) : 50;
+    if (argc > 5 && std::strcmp(argv[5], "typing") != 0 && std::strcmp(argv[5], "grade") != 0) {
+        std::fprintf(stderr, "the way to a press is typing or grade\n");
+        return 2;
+    }
+    const Flow flow = argc > 5 && std::strcmp(argv[5], "grade") == 0 ? Flow::Grade : Flow::Typing;
     Display* d = XOpenDisplay(nullptr);
     if (d == nullptr) {
         std::fprintf(stderr, "no X display\n");
@@ -340,14 +539,22 @@ int main(int argc, char* argv[]) {
     }
     XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });  // a window may go at any time
     setenv("QT_QPA_PLATFORM", "xcb", 1);
-    Session session(d, damageEvent);
+    std::optional<RequestCount> requests;
+    if (std::getenv("PRESS_X_REQUESTS") != nullptr) requests.emplace(d);
+    Session session(d, damageEvent, requests ? &*requests : nullptr);
     Pixels pictures[2][2];
     std::vector<double> t[2];
     std::vector<double> ignored;
-    run(session, commands[0], 3, pictures[0], ignored);  // the pictures; warms the file cache too
-    run(session, commands[1], 3, pictures[1], ignored);
+    // The pictures; warms the file cache too.
+    run(session, commands[0], flow, 3, pictures[0], ignored);
+    if (requests) requests->report(("(first run) " + lastWord(commands[0])).c_str());
+    run(session, commands[1], flow, 3, pictures[1], ignored);
+    if (requests) requests->report(("(first run) " + lastWord(commands[1])).c_str());
     for (int i = 0; i < runs; ++i) {
-        for (int k : {i % 2, 1 - i % 2}) run(session, commands[k], presses, pictures[k], t[k]);
+        for (int k : {i % 2, 1 - i % 2}) {
+            run(session, commands[k], flow, presses, pictures[k], t[k]);
+            if (requests) requests->report(lastWord(commands[k]).c_str());
+        }
     }
     std::printf("%-26s %10s %18s %10s\n", "", "median", "quartiles", "p99");
     for (int k : {0, 1}) {
@@ -356,8 +563,8 @@ int main(int argc, char* argv[]) {
     }
     std::printf("%-26s %10.2f %18s %10.2f\n", "ratio", quantile(t[0], 0.5) / quantile(t[1], 0.5), "",
                 quantile(t[0], 0.99) / quantile(t[1], 0.99));
-    std::printf("(%d alternating runs of %d presses each, %zu and %zu timed)\n", runs, presses, t[0].size(),
-                t[1].size());
+    std::printf("(%s, then a press: %d alternating runs of %d presses each, %zu and %zu timed)\n",
+                flow == Flow::Grade ? "a grade clicked" : "T1 typed", runs, presses, t[0].size(), t[1].size());
     XCloseDisplay(d);
     return 0;
 }

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The yardstick for a press on the Qt window: a window of the main window's size with a line
 // edit at T4's place and a push button at Command1's, in their fonts, T4 without its frame and
-// on the window's colour. A click on the button sets the line edit's text, two texts in turn.
+// on the window's colour, and two radio buttons at the places of the grade buttons C1 and C2
+// (the first checked), so that a click on a grade moves the focus and the check as in the
+// program. A click on the button sets the line edit's text, two texts in turn.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QWidget>
 
 #include <string_view>
@@ -20,9 +23,15 @@ const tirval::ControlRecord& record(std::string_view name) {
     return tirval::layoutTable().front();
 }
 
+// At the control's place in the window: a frame's control inside its frame.
 void place(QWidget* w, const tirval::ControlRecord& r) {
     const int p = tirval::twipsPerPixel;
-    w->setGeometry(r.left / p, r.top / p, r.width / p, r.height / p);
+    int left = r.left, top = r.top;
+    if (!r.container.empty()) {
+        left += record(r.container).left;
+        top += record(r.container).top;
+    }
+    w->setGeometry(left / p, top / p, r.width / p, r.height / p);
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(r.points);
     font.setBold(r.bold);
@@ -45,6 +54,12 @@ int main(int argc, char* argv[]) {
     auto* button = new QPushButton(QStringLiteral("ВЫЧИСЛИТЬ"), &window);
     place(button, record("Command1"));
     button->setAutoDefault(false);
+    for (const std::string_view name : {"C1", "C2"}) {
+        const tirval::ControlRecord& r = record(name);
+        auto* grade = new QRadioButton(QString::fromUtf8(r.caption.data(), static_cast<qsizetype>(r.caption.size())), &window);
+        place(grade, r);
+        grade->setChecked(r.selected);
+    }
     bool odd = false;
     QObject::connect(button, &QPushButton::clicked, readOut, [readOut, &odd] {
         readOut->setText(odd ? QStringLiteral("0,7005679") : QStringLiteral("0,7040707"));

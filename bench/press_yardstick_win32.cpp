@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: MIT
 // The yardstick for a press on the Windows window: a window of the main window's client size with
 // an EDIT at T4's place and a BUTTON at Command1's, in their fonts, T4 without its border and on
-// the dialog colour. BN_CLICKED sets the EDIT's text, two texts in turn. Linked with the
-// program's manifest (common controls 6).
+// the dialog colour, and two auto radio buttons at the places of the grade buttons C1 and C2 (the
+// first checked), so that a click on a grade moves the focus and the check as in the program.
+// BN_CLICKED of the BUTTON sets the EDIT's text, two texts in turn. Linked with the program's
+// manifest (common controls 6).
+//   press_yardstick_win32 [1 CLICKS]   with CLICKS, the counting run of win32_bench_run.h
 #include <windows.h>
 
 #include <string_view>
 
+#include "platform/win32/utf16.h"
 #include "ui/layout_table.h"
+#include "win32_bench_run.h"
 
 namespace {
 
@@ -22,10 +27,21 @@ const tirval::ControlRecord& record(std::string_view name) {
     return tirval::layoutTable().front();
 }
 
+// A control's place in the window's client area, in twips: inside its frame's, for a frame's.
+RECT placeOf(const tirval::ControlRecord& r) {
+    RECT place{r.left, r.top, r.left + r.width, r.top + r.height};
+    if (!r.container.empty()) {
+        const tirval::ControlRecord& frame = record(r.container);
+        OffsetRect(&place, frame.left, frame.top);
+    }
+    return place;
+}
+
 HWND make(HWND parent, const wchar_t* cls, const wchar_t* text, DWORD style, const tirval::ControlRecord& r,
           int id) {
     const int p = tirval::twipsPerPixel;
-    HWND w = CreateWindowExW(0, cls, text, WS_CHILD | WS_VISIBLE | WS_TABSTOP | style, r.left / p, r.top / p,
+    const RECT place = placeOf(r);
+    HWND w = CreateWindowExW(0, cls, text, WS_CHILD | WS_VISIBLE | style, place.left / p, place.top / p,
                              r.width / p, r.height / p, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                              GetModuleHandleW(nullptr), nullptr);
     HDC dc = GetDC(nullptr);
@@ -60,7 +76,8 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int showCommand) {
+    const tirval::bench::RunOptions options = tirval::bench::runOptions(commandLine);
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof wc;
     wc.lpfnWndProc = windowProc;
@@ -77,15 +94,26 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     HWND window = CreateWindowExW(0, wc.lpszClassName, L"Press yardstick", style, CW_USEDEFAULT, CW_USEDEFAULT,
                                   r.right - r.left, r.bottom - r.top, nullptr, nullptr, instance, nullptr);
     if (window == nullptr) return 1;
-    readOut = make(window, L"EDIT", L"", ES_AUTOHSCROLL, record("T4"), 2);
-    make(window, L"BUTTON", L"ВЫЧИСЛИТЬ", BS_PUSHBUTTON, record("Command1"), buttonId);
+    readOut = make(window, L"EDIT", L"", ES_AUTOHSCROLL | WS_TABSTOP, record("T4"), 2);
+    HWND button = make(window, L"BUTTON", L"ВЫЧИСЛИТЬ", BS_PUSHBUTTON | WS_TABSTOP, record("Command1"), buttonId);
+    const tirval::ControlRecord& c1 = record("C1");
+    const tirval::ControlRecord& c2 = record("C2");
+    HWND gradeA = make(window, L"BUTTON", tirval::win32::wide(c1.caption).c_str(),
+                       BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, c1, 3);
+    HWND gradeB = make(window, L"BUTTON", tirval::win32::wide(c2.caption).c_str(), BS_AUTORADIOBUTTON, c2, 4);
+    SendMessageW(gradeA, BM_SETCHECK, BST_CHECKED, 0);
     ShowWindow(window, showCommand);
     UpdateWindow(window);
-    MSG msg;
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        if (IsDialogMessageW(window, &msg)) continue;
+    auto handle = [window](MSG& msg) {
+        if (IsDialogMessageW(window, &msg)) return;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
+    };
+    if (options.clicks >= 0) {
+        tirval::bench::countingRun(options.clicks, button, gradeA, gradeB, handle);
+        return 0;
     }
+    MSG msg;
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) handle(msg);
     return static_cast<int>(msg.wParam);
 }

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Calls to the wineserver of the Windows program against its control floor, counted in the
-# server's own log: from launch to idle, per press of "ВЫЧИСЛИТЬ" and per click on a grade button.
+# Calls to the wineserver of the Windows program against its control floor and the press's
+# yardstick (press_yardstick_win32: T4, Command1 and two grade buttons alone), counted in the
+# server's own log: from launch to idle, per press of "ВЫЧИСЛИТЬ", per click on a grade button,
+# and per press that follows a grade click.
 # The wineserver logs every request of every client once one client runs with WINEDEBUG=+server,
 # on its standard error, which it writes out in full when it ends: a server of its own for each
 # run, its log in a file, and only the thread that makes the program's marks (win32_bench_run.h)
@@ -14,7 +16,7 @@ cd "$(dirname "$0")/.."
 clicks=${1:-10}
 copies=${2:-1}
 dir=build-windows/bench
-for p in tirval_copies_win32 control_floor_win32; do
+for p in tirval_copies_win32 control_floor_win32 press_yardstick_win32; do
     [ -f "$dir/$p.exe" ] || { echo "build the Windows tree first (cmake --build --preset windows)" >&2; exit 2; }
 done
 
@@ -54,17 +56,20 @@ count() {
             if ($0 ~ /tirval-bench-pressed"/) { presses += n[tid] - from - 1; pressed++ }
             if ($0 ~ /tirval-bench-grade"/) from = n[tid]
             if ($0 ~ /tirval-bench-graded"/) { grades += n[tid] - from - 1; graded++ }
+            if ($0 ~ /tirval-bench-press-after-grade"/) from = n[tid]
+            if ($0 ~ /tirval-bench-pressed-after-grade"/) { after += n[tid] - from - 1; afterGrade++ }
         }
         END {
-            if (owner == "" || pressed != clicks || graded != clicks) {
+            if (owner == "" || pressed != clicks || graded != clicks || afterGrade != clicks) {
                 print name ": the marks are not all in the log" > "/dev/stderr"
                 exit 1
             }
-            printf "%-22s %12d %12.0f %12.0f\n", name, idle, presses / clicks, grades / clicks
+            printf "%-22s %12d %12.0f %12.0f %14.0f\n", name, idle, presses / clicks, grades / clicks, after / clicks
         }' "$log"
 }
 
-printf "%-22s %12s %12s %12s\n" "requests ($copies window(s))" "to idle" "per press" "per grade"
+printf "%-22s %12s %12s %12s %14s\n" "requests ($copies window(s))" "to idle" "per press" "per grade" "grade, press"
 count tirval_copies_win32
 count control_floor_win32
-echo "(the thread of the program's window: from its first request to idle; between the marks around each of $clicks clicks, the close of the first mark's event counted)"
+count press_yardstick_win32
+echo "(the thread of the program's window: from its first request to idle; between the marks around each of $clicks clicks, the close of the first mark's event counted; the press yardstick has one window)"

@@ -7,7 +7,10 @@
 // closed: "tirval-bench-idle" once the windows are up and the queue has been quiet for a moment,
 // then one mark before and one after each of CLICKS real mouse clicks on the last window's (on top)
 // "ВЫЧИСЛИТЬ" button (T1 and T2 holding numbers), and each of CLICKS clicks on its grade buttons
-// C1 and C2 in turn (each a change of selection); then it ends.
+// C1 and C2 in turn (each a change of selection); then CLICKS times a grade click (marked
+// "tirval-bench-grade-then" and "…-graded-then") and a press after it (marked
+// "tirval-bench-press-after-grade" and "…-pressed-after-grade"), the way a person picks a grade
+// and presses; then it ends.
 #pragma once
 
 #include <windows.h>
@@ -96,6 +99,10 @@ inline void countingRun(int clicks, HWND press, HWND gradeA, HWND gradeB, const 
     for (int i = 0; i < clicks; ++i) click(press, L"tirval-bench-press", L"tirval-bench-pressed", handle);
     for (int i = 0; i < clicks; ++i) {
         click(i % 2 == 0 ? gradeB : gradeA, L"tirval-bench-grade", L"tirval-bench-graded", handle);
+    }
+    for (int i = 0; i < clicks; ++i) {
+        click(i % 2 == 0 ? gradeB : gradeA, L"tirval-bench-grade-then", L"tirval-bench-graded-then", handle);
+        click(press, L"tirval-bench-press-after-grade", L"tirval-bench-pressed-after-grade", handle);
     }
 }
 

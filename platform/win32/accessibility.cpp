@@ -387,9 +387,12 @@ bool Form::startCom() {
 }
 
 // Tells screen readers that the program wrote the box: its value changed, and as a live region
-// (marked so the first time) it is read out without the focus moving to it.
+// (marked the first time) it is read out without the focus moving to it. The mark is tried once:
+// where it cannot be set (Wine's service answers E_NOTIMPL) a new try on every press would make
+// the service afresh, its class looked up in the registry each time, and fail again; the events
+// are raised on every press all the same.
 void Form::announce(Control& c) {
-    if (!c.live && startCom()) c.live = win32::markLiveRegion(c.hwnd);
+    if (!std::exchange(c.liveTried, true) && startCom()) c.live = win32::markLiveRegion(c.hwnd);
     win32::announce(c.hwnd);
 }
 

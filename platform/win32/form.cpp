@@ -74,7 +74,7 @@ Form::Form(const FormRecord& form, std::span<const ControlRecord> controls)
     (void)registered;
     liveForms().push_back(this);
     controls_.reserve(controls.size());
-    for (const ControlRecord& r : controls) controls_.push_back(Control{r, nullptr, {}, {}, nullptr, false, false, {}});
+    for (const ControlRecord& r : controls) controls_.push_back(Control{r, nullptr, {}, {}, nullptr, false, false, false, {}});
 
     // Sized at the system DPI first; once the window exists it takes its monitor's.
     dpi_ = dpiOfWindow(nullptr);
@@ -389,6 +389,10 @@ Status Form::putText(std::string_view name, std::string_view text) {
     std::size_t i = 0;
     if (const Status st = find(name, ControlOperation::PutText, i); st < 0) return st;
     SetWindowTextW(controls_[i].hwnd, wide(text).c_str());
+    // Painted now, before the button whose click wrote it repaints itself: under Wine a box
+    // painted after a themed button has its text put on the screen in a second flush of the
+    // window's pixels, a wake-up of the thread later; painted first, both go in one.
+    UpdateWindow(controls_[i].hwnd);
     return statusOk;
 }
 

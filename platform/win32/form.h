@@ -77,6 +77,7 @@ private:
         WNDPROC original = nullptr;  // the class's procedure, under the window's own for this control
         bool wasChecked = false;  // option buttons: the state the handlers last saw
         bool live = false;        // text boxes: marked as a live region for screen readers
+        bool liveTried = false;   // text boxes: whether the mark has been tried
         std::wstring spoken;      // text boxes: the name screen readers were last told
     };
     class Accessible;  // in accessibility.cpp
