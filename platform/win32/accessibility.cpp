@@ -13,7 +13,7 @@
 #include "platform/win32/form.h"
 #include "platform/win32/length_limit.h"
 #include "platform/win32/utf16.h"
-#include "platform/win32/window_state.h"
+#include "platform/win32/control_state.h"
 
 namespace tirval::win32 {
 namespace {

@@ -14,7 +14,7 @@
 #include "platform/win32/message_loop.h"
 #include "platform/win32/option_keys.h"
 #include "platform/win32/utf16.h"
-#include "platform/win32/window_state.h"
+#include "platform/win32/control_state.h"
 
 namespace tirval {
 namespace {
@@ -89,12 +89,9 @@ Form::Form(const FormRecord& form, std::span<const ControlRecord> controls)
     // window goes below its siblings, so that the model's order leaves the smaller stack number
     // above: under Wine every later move or restack is another call to the server, per control.
     dpi_ = dpiOfWindow(window_);
-    std::map<std::string_view, bool> grouped;  // per container, whether its option group has begun
     for (const std::size_t i : model_.buildOrder()) {
         Control& c = controls_[i];
-        // The first option button of a frame begins its exclusive group.
-        const bool groupStart = isRadio(c.record) && !std::exchange(grouped[c.record.container], true);
-        create(c, firstControlId + static_cast<int>(i), groupStart);
+        create(c, firstControlId + static_cast<int>(i), model_.startsGroup(i));
         windows_[i] = c.hwnd;
         if (c.hwnd == nullptr) continue;
         // The controls that need one get a procedure of the window's in front of their class's:
@@ -129,14 +126,9 @@ Form::~Form() {
     if (com_) win32::ole()->coUninitialize();
 }
 
-void Form::create(Control& c, int id, bool groupStart) {
-    const ControlRecord& r = c.record;
-    HWND parent = window_;
-    if (!r.container.empty()) {
-        const Control* frame = find(r.container);
-        if (frame == nullptr || frame->hwnd == nullptr) return;
-        parent = frame->hwnd;
-    }
+namespace win32 {
+
+ControlClass controlClassOf(const ControlRecord& r, bool startsGroup) {
     const wchar_t* cls = L"STATIC";
     DWORD style = WS_CHILD | WS_CLIPSIBLINGS;
     DWORD exStyle = 0;
@@ -168,11 +160,40 @@ void Form::create(Control& c, int id, bool groupStart) {
             style |= BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP;
             break;
     }
-    if (groupStart) style |= WS_GROUP;
+    if (startsGroup) style |= WS_GROUP;
     if (r.visible) style |= WS_VISIBLE;
+    return {cls, style, exStyle};
+}
+
+LOGFONTW fontOf(const ControlRecord& r, UINT dpi) {
+    const long hundredths = static_cast<long>(r.points * 100.0 + 0.5);
+    LOGFONTW lf{};
+    lf.lfHeight = -MulDiv(static_cast<int>(hundredths), static_cast<int>(dpi), 7200);
+    lf.lfWeight = r.bold ? FW_BOLD : FW_NORMAL;
+    lf.lfCharSet = RUSSIAN_CHARSET;
+    lf.lfOutPrecision = OUT_DEFAULT_PRECIS;
+    lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    lf.lfQuality = DEFAULT_QUALITY;
+    lf.lfPitchAndFamily = DEFAULT_PITCH | FF_SWISS;
+    const std::wstring face = wide(fontFace);
+    lstrcpynW(lf.lfFaceName, face.c_str(), LF_FACESIZE);
+    return lf;
+}
+
+}  // namespace win32
+
+void Form::create(Control& c, int id, bool groupStart) {
+    const ControlRecord& r = c.record;
+    HWND parent = window_;
+    if (!r.container.empty()) {
+        const Control* frame = find(r.container);
+        if (frame == nullptr || frame->hwnd == nullptr) return;
+        parent = frame->hwnd;
+    }
+    const win32::ControlClass cls = win32::controlClassOf(r, groupStart);
     const std::wstring caption = wide(r.caption);
     const RECT place = placeOf(r, dpi_);
-    c.hwnd = CreateWindowExW(exStyle, cls, caption.c_str(), style, place.left, place.top,
+    c.hwnd = CreateWindowExW(cls.exStyle, cls.name, caption.c_str(), cls.style, place.left, place.top,
                              place.right - place.left, place.bottom - place.top, parent,
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                              GetModuleHandleW(nullptr), nullptr);
@@ -207,15 +228,7 @@ HFONT Form::fontFor(const ControlRecord& r) {
     const long hundredths = static_cast<long>(r.points * 100.0 + 0.5);
     const long key = r.bold ? -hundredths : hundredths;
     if (const auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    LOGFONTW lf{};
-    lf.lfHeight = -MulDiv(static_cast<int>(hundredths), static_cast<int>(dpi_), 7200);
-    lf.lfWeight = r.bold ? FW_BOLD : FW_NORMAL;
-    lf.lfCharSet = RUSSIAN_CHARSET;
-    lf.lfOutPrecision = OUT_DEFAULT_PRECIS;
-    lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
-    lf.lfQuality = DEFAULT_QUALITY;
-    lf.lfPitchAndFamily = DEFAULT_PITCH | FF_SWISS;
-    lstrcpynW(lf.lfFaceName, L"Arial", LF_FACESIZE);
+    const LOGFONTW lf = win32::fontOf(r, dpi_);
     HFONT font = CreateFontIndirectW(&lf);
     fonts_.emplace(key, font);
     return font;
@@ -333,13 +346,13 @@ void Form::pump() {
 }
 
 void Form::onClick(std::string_view name, std::function<void()> handler) {
-    const std::optional<std::size_t> i = model_.indexOf(name);
-    if (i && controls_[*i].record.kind == ControlKind::PushButton) controls_[*i].onClick = std::move(handler);
+    std::size_t i = 0;
+    if (model_.find(name, ControlOperation::OnClick, i) == statusOk) controls_[i].onClick = std::move(handler);
 }
 
 void Form::onSelected(std::string_view name, std::function<void()> handler) {
     std::size_t i = 0;
-    if (model_.find(name, ControlOperation::OptionValue, i) == statusOk) controls_[i].onSelected = std::move(handler);
+    if (model_.find(name, ControlOperation::OnSelected, i) == statusOk) controls_[i].onSelected = std::move(handler);
 }
 
 void Form::showMessage(std::string_view text) {

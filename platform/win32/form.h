@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/form_layout.h"
-#include "platform/form_model.h"
-#include "platform/form_window.h"
+#include "platform/form/form_layout.h"
+#include "platform/form/form_model.h"
+#include "platform/form/form_window.h"
 #include "platform/win32/message_loop.h"
 
 namespace tirval {
@@ -125,4 +125,20 @@ private:
     std::function<void(std::string_view box)> tooLong_;
 };
 
+namespace win32 {
+
+// The window class a record's control is made of, with its styles: the one choice, made for the
+// program and for the benchmarks' control floor, which makes the same controls.
+struct ControlClass {
+    const wchar_t* name;
+    DWORD style;
+    DWORD exStyle;
+};
+[[nodiscard]] ControlClass controlClassOf(const ControlRecord& r, bool startsGroup);
+
+// The font of a record's control at the DPI: its points at dpi/72 pixels each, the Cyrillic
+// character set.
+[[nodiscard]] LOGFONTW fontOf(const ControlRecord& r, UINT dpi);
+
+}  // namespace win32
 }  // namespace tirval

@@ -253,5 +253,6 @@ private:
 }  // namespace
 
 std::unique_ptr<WindowDriver> WindowDriver::start() { return std::make_unique<QtWindow>(); }
+std::string_view WindowDriver::toolkit() { return "Qt"; }
 
 }  // namespace tirval::testing

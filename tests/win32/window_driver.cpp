@@ -293,5 +293,6 @@ private:
 }  // namespace
 
 std::unique_ptr<WindowDriver> WindowDriver::start() { return std::make_unique<Win32Window>(); }
+std::string_view WindowDriver::toolkit() { return "Win32"; }
 
 }  // namespace tirval::testing
