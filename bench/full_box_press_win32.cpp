@@ -23,6 +23,7 @@
 
 #include "platform/win32/form.h"
 #include "ui/layout_table.h"
+#include "win32_bench_run.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -246,16 +247,7 @@ LRESULT CALLBACK bareProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 }
 
 void bareWindow(const char* what, const std::wstring& text, int runs) {
-    static const bool registered = [] {
-        WNDCLASSEXW wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = bareProc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        wc.lpszClassName = L"BareEditWindow";
-        return RegisterClassExW(&wc) != 0;
-    }();
+    static const bool registered = tirval::bench::registerWindowClass(L"BareEditWindow", bareProc);
     (void)registered;
     HWND window = CreateWindowExW(0, L"BareEditWindow", L"Bare", WS_OVERLAPPEDWINDOW, 0, 0, 600, 400, nullptr,
                                   nullptr, GetModuleHandleW(nullptr), nullptr);

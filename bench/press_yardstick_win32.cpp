@@ -78,20 +78,13 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int showCommand) {
     const tirval::bench::RunOptions options = tirval::bench::runOptions(commandLine);
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = windowProc;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = L"PressYardstick";
-    if (RegisterClassExW(&wc) == 0) return 1;
+    if (!tirval::bench::registerWindowClass(L"PressYardstick", windowProc)) return 1;
 
     const tirval::FormRecord& form = tirval::mainForm();
     const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
     RECT r{0, 0, form.clientWidth / tirval::twipsPerPixel, form.clientHeight / tirval::twipsPerPixel};
     AdjustWindowRectEx(&r, style, FALSE, 0);
-    HWND window = CreateWindowExW(0, wc.lpszClassName, L"Press yardstick", style, CW_USEDEFAULT, CW_USEDEFAULT,
+    HWND window = CreateWindowExW(0, L"PressYardstick", L"Press yardstick", style, CW_USEDEFAULT, CW_USEDEFAULT,
                                   r.right - r.left, r.bottom - r.top, nullptr, nullptr, instance, nullptr);
     if (window == nullptr) return 1;
     readOut = make(window, L"EDIT", L"", ES_AUTOHSCROLL | WS_TABSTOP, record("T4"), 2);
