@@ -21,7 +21,7 @@ namespace tirval::testing {
 
 // The keys whose meaning the window defines, each sent as a real key press and release to the
 // control that has the focus.
-enum class Key { Tab, ShiftTab, Left, Right, Up, Down, Space, Enter, Escape };
+enum class Key { Tab, ShiftTab, Left, Right, Up, Down, Space, Enter, Escape, Backspace, Delete };
 
 // The ways a person pastes the clipboard into a box on both front ends: the two keys, and the
 // paste of the box's context menu.
