@@ -123,7 +123,6 @@ Form::~Form() {
     }
     std::erase(liveForms(), this);  // once its controls' last messages have come
     for (const auto& [key, font] : fonts_) DeleteObject(font);
-    if (com_) win32::ole()->coUninitialize();
 }
 
 namespace win32 {
@@ -574,6 +573,86 @@ LRESULT Form::handleControl(std::size_t index, UINT message, WPARAM wParam, LPAR
         default: break;
     }
     return CallWindowProcW(original, hwnd, message, wParam, lParam);
+}
+
+// The answer to WM_GETOBJECT for the window or a control that has an object of its own, asked
+// for its client object; nullopt for the system's answer.
+std::optional<LRESULT> Form::answerGetObject(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+    if (static_cast<LONG>(lParam) != OBJID_CLIENT) return std::nullopt;
+    if (hwnd != window_) {
+        const Control* c = find(hwnd);
+        if (c == nullptr || !annotated(*c)) return std::nullopt;
+    }
+    if (!com_.start()) return std::nullopt;
+    return win32::answerGetObject(hwnd, wParam, alive_);
+}
+
+// Whether the control answers screen readers with a name, a description or children of the
+// window's own: every box and frame, and a control with a description.
+bool Form::annotated(const Control& c) const {
+    return c.record.kind == ControlKind::TextBox || c.record.kind == ControlKind::Frame ||
+           !c.record.description.empty() || !c.record.accessibleName.empty();
+}
+
+// A box and a frame are named as the form model says (a box by the caption shown beside it, by
+// nothing while hidden; the banner by its address; a frame without a caption by its record);
+// nullopt for the system's name, which for the other controls is their caption.
+std::optional<std::wstring> Form::accessibleName(HWND control) const {
+    const std::optional<std::size_t> i = indexOf(control);
+    if (!i) return std::nullopt;
+    const Control& c = controls_[*i];
+    if (c.record.kind != ControlKind::TextBox && c.record.kind != ControlKind::Frame) return std::nullopt;
+    if (const std::optional<std::string_view> name = model_.spokenName(*i, win32::WindowState(windows_))) return wide(*name);
+    return c.spoken;
+}
+
+// The record's description (a grade's column heading); nullopt for the system's.
+std::optional<std::wstring> Form::accessibleDescription(HWND control) const {
+    const Control* c = find(control);
+    if (c == nullptr || c->record.description.empty()) return std::nullopt;
+    return wide(c->record.description);
+}
+
+// The child windows of a frame or of the window: those of its controls in the model's reading
+// order, then any others in the system's order; nullopt for any other window.
+std::optional<std::vector<HWND>> Form::accessibleChildren(HWND container) const {
+    std::string_view name;
+    if (container != window_) {
+        const Control* frame = find(container);
+        if (frame == nullptr || frame->record.kind != ControlKind::Frame) return std::nullopt;
+        name = frame->record.name;
+    }
+    std::vector<HWND> list;
+    for (const std::size_t i : model_.readingOrder(name)) {
+        const HWND w = controls_[i].hwnd;
+        if (w != nullptr && GetParent(w) == container) list.push_back(w);
+    }
+    for (HWND w = GetWindow(container, GW_CHILD); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
+        if (std::find(list.begin(), list.end(), w) == list.end()) list.push_back(w);
+    }
+    return list;
+}
+
+// Tells screen readers of the new name of a box whose caption or visibility changed, once per
+// change of its name: a switch that hides one caption before it shows the other renames it once.
+void Form::rename(std::size_t box) {
+    Control& c = controls_[box];
+    const std::optional<std::string_view> name = model_.spokenName(box, win32::WindowState(windows_));
+    if (!name || c.hwnd == nullptr) return;
+    std::wstring now = wide(*name);
+    if (now == c.spoken) return;
+    c.spoken = std::move(now);
+    win32::nameChanged(c.hwnd);
+}
+
+// Tells screen readers that the program wrote the box: its value changed, and as a live region
+// (marked the first time) it is read out without the focus moving to it. The mark is tried once:
+// where it cannot be set (Wine's service answers E_NOTIMPL) a new try on every press would make
+// the service afresh, its class looked up in the registry each time, and fail again; the events
+// are raised on every press all the same.
+void Form::announce(Control& c) {
+    if (!std::exchange(c.liveTried, true) && com_.start()) c.live = win32::markLiveRegion(c.hwnd);
+    win32::announce(c.hwnd);
 }
 
 }  // namespace tirval
