@@ -17,7 +17,9 @@ add_library(tirval_manifest OBJECT ${CMAKE_CURRENT_BINARY_DIR}/manifest.rc)
 # the system, not on the processor. The formulas and the conversions between text and numbers
 # (tirval_core, tirval_platform) keep the build type's optimisation; no level changes a result
 # (no contraction, no fast-math), which FormulasAgreeAtO0AndO2 and the formula digest check.
-set(TIRVAL_SIZE_OPTIMISED tirval_ui tirval_form_win32)
+# The window's rules (tirval_form: the form model, the option grid) are its code too: they run
+# once a key or a click, and at -O3 they were the largest part of the program.
+set(TIRVAL_SIZE_OPTIMISED tirval_ui tirval_form tirval_form_win32)
 foreach(target IN LISTS TIRVAL_SIZE_OPTIMISED)
     set_property(TARGET ${target} APPEND PROPERTY COMPILE_OPTIONS $<$<CONFIG:Release>:-Os>)
 endforeach()

@@ -11,7 +11,8 @@
 //
 // Two ways to come to a press, so that T4 changes every time: typing (the default), where before
 // each press the last digit of T1 is typed afresh, 0 and 5 in turn; grade, where before each press
-// the grade C2 or C1 is clicked in turn and the window left until it has drawn nothing for 150 ms. The first run of each program, not timed, waits after each of its first two
+// the grade C2 or C1 is clicked in turn, on its circle, and the window left until it has drawn
+// nothing for 150 ms. The first run of each program, not timed, waits after each of its first two
 // presses until the window has kept its pixels for half a second, and keeps T4's picture of the
 // even and the odd press; a timed press ends when T4 on the screen shows the picture of its
 // parity. The X server reports every drawing into the window (the damage extension); T4's
@@ -443,7 +444,10 @@ enum class Flow { Typing, Grade };
 void run(Session& s, const Command& command, Flow flow, int presses, Pixels (&pictures)[2],
          std::vector<double>& times) {
     const Rect t1 = placeOf("T1"), t2 = placeOf("T2"), button = placeOf("Command1"), t4 = placeOf("T4");
-    const Rect grades[2] = {placeOf("C2"), placeOf("C1")};
+    // A grade is clicked on its circle: Qt takes a click on an option button only on its circle
+    // and its caption, which ends short of the button's right edge.
+    const auto circle = [](Rect r) { return Rect{r.x, r.y, 2 * r.height, r.height}; };
+    const Rect grades[2] = {circle(placeOf("C2")), circle(placeOf("C1"))};
     s.start(command);
     s.click(t1);
     s.type("1000");

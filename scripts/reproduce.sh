@@ -102,6 +102,7 @@ done
 for line in "${releases[@]}"; do
     read -r preset tree _ <<<"$line"
     for list in "$scratch/another machine/second/$tree"/SHA256SUMS-*; do
+        [ -f "$list" ] || continue  # the pattern itself, where the tree has no list
         [ -f "$scratch/first/$tree/$(basename "$list")" ] ||
             { echo "reproduce: only the second build made $tree/$(basename "$list")" >&2; status=1; }
     done
