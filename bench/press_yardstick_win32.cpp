@@ -47,8 +47,9 @@ HWND make(HWND parent, const wchar_t* cls, const wchar_t* text, DWORD style, con
     HDC dc = GetDC(nullptr);
     const int height = -MulDiv(static_cast<int>(r.points * 100), GetDeviceCaps(dc, LOGPIXELSY), 7200);
     ReleaseDC(nullptr, dc);
+    const std::wstring face = tirval::win32::wide(tirval::fontFace);
     HFONT font = CreateFontW(height, 0, 0, 0, r.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET,
-                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Arial");
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face.c_str());
     SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return w;
 }
