@@ -17,15 +17,12 @@ add_library(tirval_manifest OBJECT ${CMAKE_CURRENT_BINARY_DIR}/manifest.rc)
 # the system, not on the processor. The formulas and the conversions between text and numbers
 # (tirval_core, tirval_platform) keep the build type's optimisation; no level changes a result
 # (no contraction, no fast-math), which FormulasAgreeAtO0AndO2 and the formula digest check.
-set(TIRVAL_SIZE_OPTIMISED tirval_ui tirval_form_win32)
+# The window's rules (tirval_form: the form model, the option grid) are its code too: they run
+# once a key or a click, and at -O3 they were the largest part of the program.
+set(TIRVAL_SIZE_OPTIMISED tirval_ui tirval_form tirval_form_win32)
 foreach(target IN LISTS TIRVAL_SIZE_OPTIMISED)
     set_property(TARGET ${target} APPEND PROPERTY COMPILE_OPTIONS $<$<CONFIG:Release>:-Os>)
 endforeach()
-# So are the window's rules beside the conversions (the form model, the option grid): they run
-# once a key or a click, and at -O3 they were the largest part of the program.
-set_property(SOURCE ${PROJECT_SOURCE_DIR}/platform/form_model.cpp ${PROJECT_SOURCE_DIR}/platform/option_grid.cpp
-             DIRECTORY ${PROJECT_SOURCE_DIR}/platform
-             APPEND PROPERTY COMPILE_OPTIONS $<$<CONFIG:Release>:-Os>)
 
 add_executable(tirval WIN32 main_win32.cpp terminate_win32.cpp ${CMAKE_CURRENT_BINARY_DIR}/tirval.rc)
 target_compile_options(tirval PRIVATE $<$<CONFIG:Release>:-Os>)

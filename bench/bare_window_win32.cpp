@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include "ui/layout_table.h"
+#include "win32_bench_run.h"
 
 namespace {
 
@@ -24,20 +25,14 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = windowProc;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = L"BareWindow";
-    if (RegisterClassExW(&wc) == 0) return 1;
+    constexpr wchar_t windowClass[] = L"BareWindow";
+    if (!tirval::bench::registerWindowClass(windowClass, windowProc)) return 1;
 
     const tirval::FormRecord& form = tirval::mainForm();
     const DWORD style = WS_OVERLAPPEDWINDOW;
     RECT r{0, 0, form.clientWidth / tirval::twipsPerPixel, form.clientHeight / tirval::twipsPerPixel};
     AdjustWindowRectEx(&r, style, FALSE, 0);
-    HWND window = CreateWindowExW(0, wc.lpszClassName, L"Bare window", style, CW_USEDEFAULT, CW_USEDEFAULT,
+    HWND window = CreateWindowExW(0, windowClass, L"Bare window", style, CW_USEDEFAULT, CW_USEDEFAULT,
                                   r.right - r.left, r.bottom - r.top, nullptr, nullptr, instance, nullptr);
     if (window == nullptr) return 1;
     ShowWindow(window, showCommand);

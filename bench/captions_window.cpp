@@ -35,7 +35,7 @@ std::vector<Caption> startupCaptions(std::span<const tirval::ControlRecord> cont
     std::vector<Caption> captions;
     for (const tirval::ControlRecord& r : controls) {
         if (!r.visible || r.caption.empty()) continue;
-        QFont font(QStringLiteral("Arial"));
+        QFont font(QString::fromLatin1(tirval::fontFace.data(), static_cast<qsizetype>(tirval::fontFace.size())));
         font.setPointSizeF(r.points);
         font.setBold(r.bold);
         int flags = Qt::AlignTop | (r.wordWrap ? Qt::TextWordWrap : 0);

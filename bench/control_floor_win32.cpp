@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The floor under the Windows program's start-up: a program that makes the main window's 67
-// controls from the layout table, with the program's classes, styles, places, parents and fonts,
-// linked with the program's manifest (common controls 6, the themed look), and nothing else: no
+// controls from the layout table, with the program's classes, styles, places, parents and fonts
+// (made by the program's own functions, so that the two cannot drift apart), linked with the
+// program's manifest (common controls 6, the themed look), and nothing else: no
 // handler, no procedure of its own in front of any control, the class's colours. What any
 // program with these controls pays under the same system.
 //   control_floor_win32 [COPIES] [CLICKS]   (see win32_bench_run.h)
@@ -15,8 +16,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/form_model.h"
+#include "platform/form/form_model.h"
 #include "platform/win32/dpi.h"
+#include "platform/win32/form.h"
 #include "platform/win32/utf16.h"
 #include "ui/layout_table.h"
 #include "win32_bench_run.h"
@@ -43,12 +45,7 @@ public:
         const long hundredths = static_cast<long>(r.points * 100.0 + 0.5);
         const long key = r.bold ? -hundredths : hundredths;
         if (const auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-        LOGFONTW lf{};
-        lf.lfHeight = -MulDiv(static_cast<int>(hundredths), static_cast<int>(dpi_), 7200);
-        lf.lfWeight = r.bold ? FW_BOLD : FW_NORMAL;
-        lf.lfCharSet = RUSSIAN_CHARSET;
-        lf.lfPitchAndFamily = DEFAULT_PITCH | FF_SWISS;
-        lstrcpynW(lf.lfFaceName, L"Arial", LF_FACESIZE);
+        const LOGFONTW lf = win32::fontOf(r, dpi_);
         HFONT font = CreateFontIndirectW(&lf);
         fonts_.emplace(key, font);
         return font;
@@ -73,7 +70,6 @@ HWND makeWindow(const FormModel& model, std::span<const ControlRecord> records, 
     dpi = win32::dpiOfWindow(window);
     Fonts fonts(dpi);
     controls.assign(records.size(), nullptr);
-    std::map<std::string_view, bool> grouped;
     for (const std::size_t i : model.buildOrder()) {
         const ControlRecord& r = records[i];
         HWND parent = window;
@@ -82,42 +78,10 @@ HWND makeWindow(const FormModel& model, std::span<const ControlRecord> records, 
             if (!frame || controls[*frame] == nullptr) continue;
             parent = controls[*frame];
         }
-        const wchar_t* cls = L"STATIC";
-        DWORD style = WS_CHILD | WS_CLIPSIBLINGS;
-        DWORD exStyle = 0;
-        switch (r.kind) {
-            case ControlKind::Label:
-                style |= SS_NOPREFIX | WS_GROUP;
-                switch (r.alignment) {
-                    case Alignment::Right: style |= SS_RIGHT; break;
-                    case Alignment::Centre: style |= SS_CENTER; break;
-                    case Alignment::Left: style |= r.wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP; break;
-                }
-                break;
-            case ControlKind::TextBox:
-                cls = L"EDIT";
-                style |= ES_LEFT | ES_AUTOHSCROLL | WS_GROUP | WS_TABSTOP;
-                exStyle = r.border ? WS_EX_CLIENTEDGE : 0;
-                break;
-            case ControlKind::Frame:
-                cls = L"BUTTON";
-                style |= BS_GROUPBOX | WS_GROUP;
-                exStyle = WS_EX_CONTROLPARENT;
-                break;
-            case ControlKind::OptionButton:
-                cls = L"BUTTON";
-                style |= BS_AUTORADIOBUTTON | (r.selected ? WS_TABSTOP : 0);
-                if (!std::exchange(grouped[r.container], true)) style |= WS_GROUP;
-                break;
-            case ControlKind::PushButton:
-                cls = L"BUTTON";
-                style |= BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP;
-                break;
-        }
-        if (r.visible) style |= WS_VISIBLE;
+        const win32::ControlClass cls = win32::controlClassOf(r, model.startsGroup(i));
         const std::wstring caption = win32::wide(r.caption);
         const RECT place = win32::placeOf(r, dpi);
-        HWND c = CreateWindowExW(exStyle, cls, caption.c_str(), style, place.left, place.top,
+        HWND c = CreateWindowExW(cls.exStyle, cls.name, caption.c_str(), cls.style, place.left, place.top,
                                  place.right - place.left, place.bottom - place.top, parent,
                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(firstControlId + i)),
                                  GetModuleHandleW(nullptr), nullptr);
@@ -131,19 +95,11 @@ HWND makeWindow(const FormModel& model, std::span<const ControlRecord> records, 
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int showCommand) {
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int showCommand) {
     const bench::RunOptions options = bench::runOptions(commandLine);
     INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&icc);
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.style = CS_HREDRAW | CS_VREDRAW;
-    wc.lpfnWndProc = windowProc;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
-    wc.lpszClassName = L"ControlFloor";
-    if (RegisterClassExW(&wc) == 0) return 1;
+    if (!bench::registerWindowClass(L"ControlFloor", windowProc, CS_HREDRAW | CS_VREDRAW)) return 1;
 
     const std::span<const ControlRecord> records = layoutTable();
     const FormModel model(records);

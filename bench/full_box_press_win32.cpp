@@ -22,7 +22,9 @@
 #include <vector>
 
 #include "platform/win32/form.h"
+#include "platform/win32/utf16.h"
 #include "ui/layout_table.h"
+#include "win32_bench_run.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -246,16 +248,7 @@ LRESULT CALLBACK bareProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 }
 
 void bareWindow(const char* what, const std::wstring& text, int runs) {
-    static const bool registered = [] {
-        WNDCLASSEXW wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = bareProc;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-        wc.lpszClassName = L"BareEditWindow";
-        return RegisterClassExW(&wc) != 0;
-    }();
+    static const bool registered = tirval::bench::registerWindowClass(L"BareEditWindow", bareProc);
     (void)registered;
     HWND window = CreateWindowExW(0, L"BareEditWindow", L"Bare", WS_OVERLAPPEDWINDOW, 0, 0, 600, 400, nullptr,
                                   nullptr, GetModuleHandleW(nullptr), nullptr);
@@ -264,8 +257,9 @@ void bareWindow(const char* what, const std::wstring& text, int runs) {
                                208, 100, 185, 33, window, reinterpret_cast<HMENU>(1), GetModuleHandleW(nullptr), nullptr);
     HWND button = CreateWindowExW(0, L"BUTTON", L"Press", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 208, 200,
                                   185, 40, window, reinterpret_cast<HMENU>(2), GetModuleHandleW(nullptr), nullptr);
+    const std::wstring face = tirval::win32::wide(tirval::fontFace);
     HFONT font = CreateFontW(-24, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET, OUT_DEFAULT_PRECIS,
-                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Arial");
+                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, face.c_str());
     SendMessageW(bareEdit, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     SendMessageW(bareEdit, EM_SETLIMITTEXT, 32'767, 0);
     SetWindowTextW(bareEdit, text.c_str());

@@ -45,22 +45,25 @@
 #include <cstring>
 #include <map>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 #include "ui/layout_table.h"
+#include "x11_display.h"
 
 extern char** environ;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using tirval::bench::Command;
+using tirval::bench::findWindow;
+using tirval::bench::quantile;
+using tirval::bench::split;
 using std::chrono::milliseconds;
 
-constexpr int minimumSide = 100;  // smaller top-level windows are not the program's window
 constexpr auto timeLimit = std::chrono::seconds(30);
 constexpr auto pressLimit = std::chrono::seconds(5);
 // PRESS_TRACE set: tells where each window was and how far T4 was from the expected picture.
@@ -91,21 +94,6 @@ Rect placeOf(std::string_view name) {
     return {left / p, top / p, r.width / p, r.height / p};
 }
 
-Window findWindow(Display* d) {
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count) == 0) return 0;
-    Window found = 0;
-    for (unsigned i = count; i-- > 0 && found == 0;) {
-        XWindowAttributes a{};
-        if (XGetWindowAttributes(d, children[i], &a) == 0) continue;
-        if (a.map_state == IsViewable && a.width >= minimumSide && a.height >= minimumSide) found = children[i];
-    }
-    if (children != nullptr) XFree(children);
-    return found;
-}
-
 using Pixels = std::vector<std::uint32_t>;
 
 Pixels grab(Display* d, const Rect& r) {
@@ -125,18 +113,6 @@ Pixels grab(Display* d, const Rect& r) {
 
 bool overlaps(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
-struct Command {
-    std::string text;
-    std::vector<std::string> words;
-};
-
-Command split(const char* text) {
-    Command c{text, {}};
-    std::istringstream in(text);
-    for (std::string w; in >> w;) c.words.push_back(w);
-    return c;
 }
 
 // The other clients' requests between pairs of marks that this client puts into the server's
@@ -455,11 +431,6 @@ private:
     Damage damage_ = 0;
     int originX_ = 0, originY_ = 0;
 };
-
-double quantile(std::vector<double> v, double q) {
-    std::sort(v.begin(), v.end());
-    return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5)];
-}
 
 std::string lastWord(const Command& c) {
     const std::string& w = c.words.back();

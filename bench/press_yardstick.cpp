@@ -32,7 +32,7 @@ void place(QWidget* w, const tirval::ControlRecord& r) {
         top += record(r.container).top;
     }
     w->setGeometry(left / p, top / p, r.width / p, r.height / p);
-    QFont font(QStringLiteral("Arial"));
+    QFont font(QString::fromLatin1(tirval::fontFace.data(), static_cast<qsizetype>(tirval::fontFace.size())));
     font.setPointSizeF(r.points);
     font.setBold(r.bold);
     w->setFont(font);

@@ -47,8 +47,9 @@ HWND make(HWND parent, const wchar_t* cls, const wchar_t* text, DWORD style, con
     HDC dc = GetDC(nullptr);
     const int height = -MulDiv(static_cast<int>(r.points * 100), GetDeviceCaps(dc, LOGPIXELSY), 7200);
     ReleaseDC(nullptr, dc);
+    const std::wstring face = tirval::win32::wide(tirval::fontFace);
     HFONT font = CreateFontW(height, 0, 0, 0, r.bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, RUSSIAN_CHARSET,
-                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, L"Arial");
+                             OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face.c_str());
     SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     return w;
 }
@@ -78,20 +79,13 @@ LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int showCommand) {
     const tirval::bench::RunOptions options = tirval::bench::runOptions(commandLine);
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof wc;
-    wc.lpfnWndProc = windowProc;
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
-    wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    wc.lpszClassName = L"PressYardstick";
-    if (RegisterClassExW(&wc) == 0) return 1;
+    if (!tirval::bench::registerWindowClass(L"PressYardstick", windowProc)) return 1;
 
     const tirval::FormRecord& form = tirval::mainForm();
     const DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
     RECT r{0, 0, form.clientWidth / tirval::twipsPerPixel, form.clientHeight / tirval::twipsPerPixel};
     AdjustWindowRectEx(&r, style, FALSE, 0);
-    HWND window = CreateWindowExW(0, wc.lpszClassName, L"Press yardstick", style, CW_USEDEFAULT, CW_USEDEFAULT,
+    HWND window = CreateWindowExW(0, L"PressYardstick", L"Press yardstick", style, CW_USEDEFAULT, CW_USEDEFAULT,
                                   r.right - r.left, r.bottom - r.top, nullptr, nullptr, instance, nullptr);
     if (window == nullptr) return 1;
     readOut = make(window, L"EDIT", L"", ES_AUTOHSCROLL | WS_TABSTOP, record("T4"), 2);

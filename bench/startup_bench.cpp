@@ -31,20 +31,25 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "x11_display.h"
 
 extern char** environ;
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using tirval::bench::Command;
+using tirval::bench::findWindow;
+using tirval::bench::findWindows;
+using tirval::bench::quantile;
+using tirval::bench::split;
 using std::chrono::milliseconds;
 
 constexpr long cursorPixels = 64;  // pixels allowed to differ from the finished picture
-constexpr int minimumSide = 100;   // smaller top-level windows are not the program's window
 constexpr auto timeLimit = std::chrono::seconds(30);
 // STARTUP_TRACE set: the first run of each program tells when its window's picture changed.
 const bool trace = std::getenv("STARTUP_TRACE") != nullptr;
@@ -55,29 +60,6 @@ struct Picture {
 };
 
 std::size_t windowsWanted = 1;
-
-// The program's windows: the topmost viewable children of the root window of a window's size, as
-// many as wanted, or none while there are fewer.
-std::vector<Window> findWindows(Display* d, std::size_t wanted) {
-    Window root = 0, parent = 0;
-    Window* children = nullptr;
-    unsigned count = 0;
-    if (XQueryTree(d, DefaultRootWindow(d), &root, &parent, &children, &count) == 0) return {};
-    std::vector<Window> found;
-    for (unsigned i = count; i-- > 0 && found.size() < wanted;) {
-        XWindowAttributes a{};
-        if (XGetWindowAttributes(d, children[i], &a) == 0) continue;
-        if (a.map_state == IsViewable && a.width >= minimumSide && a.height >= minimumSide) found.push_back(children[i]);
-    }
-    if (children != nullptr) XFree(children);
-    if (found.size() < wanted) found.clear();
-    return found;
-}
-
-Window findWindow(Display* d) {
-    const std::vector<Window> w = findWindows(d, 1);
-    return w.empty() ? 0 : w.front();
-}
 
 // Copies what the screen shows in the given part of the picture (in the picture's coordinates).
 void grab(Display* d, Picture& p, int x, int y, int width, int height) {
@@ -211,18 +193,6 @@ void awaitEvents(Display* d) {
     poll(&fd, 1, 1);
 }
 
-struct Command {
-    std::string text;
-    std::vector<std::string> words;
-};
-
-Command split(const char* text) {
-    Command c{text, {}};
-    std::istringstream in(text);
-    for (std::string w; in >> w;) c.words.push_back(w);
-    return c;
-}
-
 struct Run {
     double ms;
     long peakKb;
@@ -293,11 +263,6 @@ Run measure(Display* d, int damageEvent, const Command& command, Picture& finish
         }
     }
     return {ms, usage.ru_maxrss};
-}
-
-double quantile(std::vector<double> v, double q) {
-    std::sort(v.begin(), v.end());
-    return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5)];
 }
 
 double median(const std::vector<double>& v) { return quantile(v, 0.5); }

@@ -64,7 +64,7 @@ int main(int argc, char* argv[]) {
             if (r.container.empty() == inFrame) continue;
             QWidget* w = make(r, inFrame ? made[r.container] : &window);
             w->setGeometry(px(r.left), px(r.top), px(r.width), px(r.height));
-            QFont font(QStringLiteral("Arial"));
+            QFont font(QString::fromLatin1(tirval::fontFace.data(), static_cast<qsizetype>(tirval::fontFace.size())));
             font.setPointSizeF(r.points);
             font.setBold(r.bold);
             w->setFont(font);

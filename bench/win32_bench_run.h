@@ -10,7 +10,8 @@
 // C1 and C2 in turn (each a change of selection); then CLICKS times a grade click (marked
 // "tirval-bench-grade-then" and "…-graded-then") and a press after it (marked
 // "tirval-bench-press-after-grade" and "…-pressed-after-grade"), the way a person picks a grade
-// and presses; then it ends.
+// and presses; then it ends. The window class every Windows benchmark registers for its own window
+// is made here too.
 #pragma once
 
 #include <windows.h>
@@ -24,6 +25,20 @@ struct RunOptions {
     int copies = 1;
     int clicks = -1;  // no counting run
 };
+
+// Registers a top-level window class of the name, with the procedure and the class style, the arrow
+// cursor and the button face behind; false when it cannot be.
+inline bool registerWindowClass(const wchar_t* name, WNDPROC procedure, UINT style = 0) {
+    WNDCLASSEXW wc{};
+    wc.cbSize = sizeof wc;
+    wc.style = style;
+    wc.lpfnWndProc = procedure;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.hCursor = LoadCursorW(nullptr, MAKEINTRESOURCEW(32512));  // IDC_ARROW
+    wc.hbrBackground = reinterpret_cast<HBRUSH>(static_cast<INT_PTR>(COLOR_BTNFACE + 1));
+    wc.lpszClassName = name;
+    return RegisterClassExW(&wc) != 0;
+}
 
 inline RunOptions runOptions(const wchar_t* commandLine) {
     RunOptions o;

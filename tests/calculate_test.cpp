@@ -12,7 +12,6 @@
 
 #include "fake_window.h"
 #include "tests/support/messages.h"
-#include "tests/support/row_names.h"
 #include "ui/failure_message.h"
 
 namespace tirval {
@@ -160,19 +159,20 @@ INSTANTIATE_TEST_SUITE_P(Calculate, ResultOfGrade, ::testing::ValuesIn(gradeResu
 
 // Grades that share a density, and a grade of another density to tell them from.
 struct SharedDensity {
+    const char* name;  // the row's name in the test's name
     const char* density;  // g/cm³, as the catalogue gives it
     std::vector<const char*> grades;
     const char* other;
 };
 
 const SharedDensity sharedDensities[] = {
-    {"8.6", {"C7", "C13"}, "C8"},           // 8.8
-    {"2.77", {"C21", "C23"}, "C20"},        // 2.73
-    {"2.8", {"C22", "C25", "C26"}, "C24"},  // 2.85
-    {"4.505", {"C27", "C34"}, "C28"},       // 4.514
-    {"4.514", {"C28", "C36"}, "C27"},       // 4.505
-    {"4.555", {"C29", "C30"}, "C38"},       // 4.583
-    {"4.523", {"C35", "C37"}, "C36"},       // 4.514
+    {"8_6", "8.6", {"C7", "C13"}, "C8"},               // 8.8
+    {"2_77", "2.77", {"C21", "C23"}, "C20"},           // 2.73
+    {"2_8", "2.8", {"C22", "C25", "C26"}, "C24"},      // 2.85
+    {"4_505", "4.505", {"C27", "C34"}, "C28"},         // 4.514
+    {"4_514", "4.514", {"C28", "C36"}, "C27"},         // 4.505
+    {"4_555", "4.555", {"C29", "C30"}, "C38"},         // 4.583
+    {"4_523", "4.523", {"C35", "C37"}, "C36"},         // 4.514
 };
 
 void PrintTo(const SharedDensity& s, std::ostream* os) { *os << s.density; }
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
     Grades, SameDensity,
     ::testing::Combine(::testing::ValuesIn(sharedDensities), ::testing::ValuesIn(combinations)),
     [](const ::testing::TestParamInfo<SameDensity::ParamType>& info) {
-        return "density_" + testing::nameOfWords(std::get<0>(info.param).density) + "_" +
+        return "density_" + std::string(std::get<0>(info.param).name) + "_" +
                nameOfCombination(std::get<1>(info.param));
     });
 
@@ -348,6 +348,7 @@ TEST(Calculate, LengthWithoutAGradeBlamesTheDensity) {
 }
 
 struct FailureCase {
+    const char* name;  // the row's name in the test's name
     const char* what;
     const char* mode;
     const char* shape;
@@ -362,75 +363,75 @@ struct FailureCase {
 using K = HandlerFailure::Kind;
 
 const FailureCase failureCases[] = {
-    {"empty diameter", "O1", "B1", "1000", "", "", K::Text, "T2",
+    {"empty_diameter", "empty diameter", "O1", "B1", "1000", "", "", K::Text, "T2",
      messages::emptyDiameter},
-    {"letters in the length", "O1", "B1", "сто", "10", "", K::Text, "T1",
+    {"letters_in_the_length", "letters in the length", "O1", "B1", "сто", "10", "", K::Text, "T1",
      messages::notANumberLength},
-    {"empty width", "O1", "B2", "1000", "2", "", K::Text, "T3",
+    {"empty_width", "empty width", "O1", "B2", "1000", "2", "", K::Text, "T3",
      messages::emptyWidth},
-    {"weight out of range", "O2", "B3", "1e400", "10", "1", K::Text, "T1",
+    {"weight_out_of_range", "weight out of range", "O2", "B3", "1e400", "10", "1", K::Text, "T1",
      messages::tooLargeWeight},
-    {"zero diameter", "O2", "B1", "5", "0", "", K::Arithmetic, "T2",
+    {"zero_diameter", "zero diameter", "O2", "B1", "5", "0", "", K::Arithmetic, "T2",
      messages::zeroDiameter},
-    {"0 ÷ 0", "O2", "B1", "0", "0", "", K::Arithmetic, "T2",
+    {"0_div_0", "0 ÷ 0", "O2", "B1", "0", "0", "", K::Arithmetic, "T2",
      messages::zeroOverZeroDiameter},
-    {"zero sheet width", "O2", "B2", "5", "2", "0", K::Arithmetic, "T3",
+    {"zero_sheet_width", "zero sheet width", "O2", "B2", "5", "2", "0", K::Arithmetic, "T3",
      messages::zeroWidth},
-    {"wall equals diameter", "O2", "B3", "5", "10", "10", K::Arithmetic, "T3",
+    {"wall_equals_diameter", "wall equals diameter", "O2", "B3", "5", "10", "10", K::Arithmetic, "T3",
      messages::wallEqualsDiameter},
-    {"zero thickness", "O2", "B2", "5", "0", "1000", K::Arithmetic, "T2",
+    {"zero_thickness", "zero thickness", "O2", "B2", "5", "0", "1000", K::Arithmetic, "T2",
      messages::zeroThickness},
-    {"0 ÷ 0, zero width", "O2", "B2", "0", "2", "0", K::Arithmetic, "T3",
+    {"0_div_0_zero_width", "0 ÷ 0, zero width", "O2", "B2", "0", "2", "0", K::Arithmetic, "T3",
      messages::zeroOverZeroWidth},
-    {"tube without a wall", "O2", "B3", "5", "10", "0", K::Arithmetic, "T3",
+    {"tube_without_a_wall", "tube without a wall", "O2", "B3", "5", "10", "0", K::Arithmetic, "T3",
      messages::zeroWall},
 
     // The result itself is too large: its rounding to 32 bits, or the 64-bit quotient,
     // overflows.
-    {"too heavy", "O1", "B1", "1e35", "1e5", "", K::Arithmetic, "",
+    {"too_heavy", "too heavy", "O1", "B1", "1e35", "1e5", "", K::Arithmetic, "",
      messages::resultTooLarge},
-    {"too heavy a sheet", "O1", "B2", "1e35", "1e5", "1e5", K::Arithmetic, "",
+    {"too_heavy_a_sheet", "too heavy a sheet", "O1", "B2", "1e35", "1e5", "1e5", K::Arithmetic, "",
      messages::resultTooLarge},
-    {"too long a bar", "O2", "B1", "1e30", "1e-10", "", K::Arithmetic, "",
+    {"too_long_a_bar", "too long a bar", "O2", "B1", "1e30", "1e-10", "", K::Arithmetic, "",
      messages::resultTooLarge},
-    {"too long for 64 bits", "O2", "B1", "1e300", "1e-10", "", K::Arithmetic, "",
+    {"too_long_for_64_bits", "too long for 64 bits", "O2", "B1", "1e300", "1e-10", "", K::Arithmetic, "",
      messages::resultTooLarge},
 
     // A step before the result overflows: the numbers are too large to compute with, even
     // where the result would be small (the sheet is about 112 108 mm long, the bar of
     // 1e200 mm next to nothing).
-    {"sheet length, M × 1000000", "O2", "B2", "1e303", "1e303", "1", K::Arithmetic, "",
+    {"sheet_length_M_times_1000000", "sheet length, M × 1000000", "O2", "B2", "1e303", "1e303", "1", K::Arithmetic, "",
      messages::stepTooLarge},
-    {"bar length, divisor", "O2", "B1", "1", "1e200", "", K::Arithmetic, "",
+    {"bar_length_divisor", "bar length, divisor", "O2", "B1", "1", "1e200", "", K::Arithmetic, "",
      messages::stepTooLarge},
-    {"bar weight, D × x", "O1", "B1", "1e300", "1e300", "", K::Arithmetic, "",
+    {"bar_weight_D_times_x", "bar weight, D × x", "O1", "B1", "1e300", "1e300", "", K::Arithmetic, "",
      messages::stepTooLarge},
-    {"tube weight, D²", "O1", "B3", "1", "1e200", "1", K::Arithmetic, "",
+    {"tube_weight_D_squared", "tube weight, D²", "O1", "B3", "1", "1e200", "1", K::Arithmetic, "",
      messages::stepTooLarge},
-    {"tube length, M × 4000000", "O2", "B3", "1e303", "10", "1", K::Arithmetic, "",
+    {"tube_length_M_times_4000000", "tube length, M × 4000000", "O2", "B3", "1e303", "10", "1", K::Arithmetic, "",
      messages::stepTooLarge},
 
     // A section that is not zero comes out zero: D − 2 rounds to D for D = 1e17; squares
     // and products too small for 64 bits become zero.
-    {"tube, thin wall cancels", "O2", "B3", "5", "1e17", "1", K::Arithmetic, "",
+    {"tube_thin_wall_cancels", "tube, thin wall cancels", "O2", "B3", "5", "1e17", "1", K::Arithmetic, "",
      messages::sectionCancels},
-    {"tube, thin wall cancels, zero weight", "O2", "B3", "0", "1e17", "1", K::Arithmetic, "",
+    {"tube_thin_wall_cancels_zero_weight", "tube, thin wall cancels, zero weight", "O2", "B3", "0", "1e17", "1", K::Arithmetic, "",
      messages::sectionCancels},
-    {"bar, D² underflows", "O2", "B1", "5", "1e-200", "", K::Arithmetic, "",
+    {"bar_D_squared_underflows", "bar, D² underflows", "O2", "B1", "5", "1e-200", "", K::Arithmetic, "",
      messages::sectionUnderflows},
-    {"sheet, t × w underflows", "O2", "B2", "5", "1e-200", "1e-200", K::Arithmetic, "",
+    {"sheet_t_times_w_underflows", "sheet, t × w underflows", "O2", "B2", "5", "1e-200", "1e-200", K::Arithmetic, "",
      messages::sectionUnderflows},
-    {"tube, both squares underflow", "O2", "B3", "5", "1e-170", "1e-171", K::Arithmetic, "",
+    {"tube_both_squares_underflow", "tube, both squares underflow", "O2", "B3", "5", "1e-170", "1e-171", K::Arithmetic, "",
      messages::sectionUnderflows},
 
     // White space inside a number.
-    {"line break inside a number", "O1", "B1", "1\r\n000", "10", "", K::Text, "T1",
+    {"line_break_inside_a_number", "line break inside a number", "O1", "B1", "1\r\n000", "10", "", K::Text, "T1",
      messages::spaceInsideLength},
-    {"a group of two digits", "O2", "B2", "1", "1 00", "10", K::Text, "T2",
+    {"a_group_of_two_digits", "a group of two digits", "O2", "B2", "1", "1 00", "10", K::Text, "T2",
      messages::spaceInsideThickness},
-    {"a space in the fraction", "O1", "B3", "1000", "50", "5,0 5", K::Text, "T3",
+    {"a_space_in_the_fraction", "a space in the fraction", "O1", "B3", "1000", "50", "5,0 5", K::Text, "T3",
      messages::spaceInsideWall},
-    {"only line breaks", "O1", "B1", "1000", "\r\n", "", K::Text, "T2",
+    {"only_line_breaks", "only line breaks", "O1", "B1", "1000", "\r\n", "", K::Text, "T2",
      messages::emptyDiameter},
 };
 
@@ -458,9 +459,9 @@ TEST_P(FailedPress, ChangesNothingAndSaysWhy) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Calculate, FailedPress, ::testing::ValuesIn(failureCases),
-                         testing::rowNames(failureCases, [](const FailureCase& c) {
-                             return testing::nameOfWords(c.what);
-                         }));
+                         [](const ::testing::TestParamInfo<FailureCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(Calculate, ControlFailureStopsThePress) {
     FakeWindow w;

@@ -1,20 +1,24 @@
 # SPDX-License-Identifier: MIT
 # Fails when a source file includes a header of a layer above its own. Lower layers first:
 cmake_minimum_required(VERSION 3.25)
-# core knows nothing else; platform's shared part knows only itself; a front end knows platform;
-# ui knows core and platform's shared part; app knows everything.
+# core knows nothing else; the number texts (platform/) know only themselves; the form model
+# (platform/form/) knows them; a front end (platform/qt/, platform/win32/) knows the form model;
+# ui knows core, the number texts and the form model, never a front end; app knows everything.
 set(allowed_core "core")
 set(allowed_platform "platform")
-set(allowed_front_end "platform;front_end")
-set(allowed_ui "core;platform;ui")
+set(allowed_form "platform;form")
+set(allowed_front_end "platform;form;front_end")
+set(allowed_ui "core;platform;form;ui")
 
 function(check_dir dir layer)
     file(GLOB_RECURSE files ${SOURCE_DIR}/${dir}/*.h ${SOURCE_DIR}/${dir}/*.cpp)
     foreach(f IN LISTS files)
         file(RELATIVE_PATH rel ${SOURCE_DIR} ${f})
-        # A front end's own folder is a layer of its own.
+        # The form model's folder and each front end's are layers of their own.
         set(this_layer ${layer})
-        if(rel MATCHES "^platform/(qt|win32)/")
+        if(rel MATCHES "^platform/form/")
+            set(this_layer form)
+        elseif(rel MATCHES "^platform/(qt|win32)/")
             set(this_layer front_end)
         endif()
         file(STRINGS ${f} includes REGEX "^#include \"")
@@ -24,7 +28,9 @@ function(check_dir dir layer)
             if(NOT EXISTS ${SOURCE_DIR}/${top})
                 continue()  # a header of the toolkit or of the same folder
             endif()
-            if(header MATCHES "^platform/(qt|win32)/")
+            if(header MATCHES "^platform/form/")
+                set(top form)
+            elseif(header MATCHES "^platform/(qt|win32)/")
                 set(top front_end)
             endif()
             if(NOT top IN_LIST allowed_${this_layer})

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "platform/form_model.h"
+#include "platform/form/form_model.h"
 #include "ui/layout_table.h"
 
 namespace tirval {
@@ -109,6 +110,19 @@ TEST(FormModel, OptionGroupsAreTheFrames) {
     EXPECT_EQ(grades.back(), "C39");
     EXPECT_TRUE(m.groupOf(m.indexOf("T1").value()).empty());
     EXPECT_TRUE(m.groupOf(m.indexOf("F3").value()).empty());
+}
+
+// Where the controls are made one after another, each group begins at the first of its frame's
+// buttons made (the build order above): O2, B3 and C39, and nowhere else.
+TEST(FormModel, EachGroupStartsAtTheFirstOfItsButtonsMade) {
+    const FormModel m(layoutTable());
+    Names starts;
+    for (std::size_t i = 0; i < m.size(); ++i) {
+        if (m.startsGroup(i)) starts.emplace_back(m[i].name);
+    }
+    std::sort(starts.begin(), starts.end());
+    EXPECT_EQ(starts, (Names{"B3", "C39", "O2"}));
+    EXPECT_FALSE(m.startsGroup(m.size())) << "a place past the records";
 }
 
 struct TabCase {
@@ -323,6 +337,12 @@ INSTANTIATE_TEST_SUITE_P(
                     KindCase{"ShowABox", "T3", PutVisible, statusOk},
                     KindCase{"ShowAFrame", "F2", PutVisible, statusWrongKind},
                     KindCase{"ShowAnOptionButton", "B3", PutVisible, statusWrongKind},
+                    KindCase{"ClickHandlerOnThePushButton", "Command1", OnClick, statusOk},
+                    KindCase{"ClickHandlerOnAnOptionButton", "O1", OnClick, statusWrongKind},
+                    KindCase{"ClickHandlerOnABox", "T1", OnClick, statusWrongKind},
+                    KindCase{"SelectionHandlerOnAnOptionButton", "B2", OnSelected, statusOk},
+                    KindCase{"SelectionHandlerOnThePushButton", "Command1", OnSelected, statusWrongKind},
+                    KindCase{"SelectionHandlerOnAFrame", "F1", OnSelected, statusWrongKind},
                     KindCase{"NoSuchControl", "T5", Text, statusNoSuchControl},
                     KindCase{"NameIsCaseSensitive", "t1", Text, statusNoSuchControl},
                     KindCase{"EmptyName", "", PutVisible, statusNoSuchControl}),

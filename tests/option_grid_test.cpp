@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/option_grid.h"
+#include "platform/form/option_grid.h"
 #include "ui/layout_table.h"
 
 namespace tirval {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/pasted_text.h"
+#include "platform/form/pasted_text.h"
 
 namespace tirval {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "platform/controls.h"
+#include "platform/form/controls.h"
 #include "ui/handler_failure.h"
 
 namespace tirval {

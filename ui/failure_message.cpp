@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/failure_message.h"
 
-#include "platform/form_window.h"
+#include "platform/form/form_window.h"
 
 #include "ui/layout_table.h"
 #include "ui/switching.h"

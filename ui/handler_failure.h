@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/formulas.h"
-#include "platform/controls.h"
+#include "platform/form/controls.h"
 #include "platform/number_text.h"
 #include "ui/modes.h"
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/form_layout.h"
+#include "platform/form/form_layout.h"
 
 namespace tirval {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "platform/form_window.h"
+#include "platform/form/form_window.h"
 
 namespace tirval {
 

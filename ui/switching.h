@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "platform/controls.h"
+#include "platform/form/controls.h"
 #include "ui/handler_failure.h"
 #include "ui/modes.h"
 

@@ -4,7 +4,7 @@
 #include "platform/qt/accessibility.h"
 #include "platform/qt/option_keys.h"
 #include "platform/qt/length_limit.h"
-#include "platform/qt/widget_state.h"
+#include "platform/qt/control_state.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -118,7 +118,7 @@ void Form::create(std::size_t control) {
     qt::setScreenOrder(w, static_cast<int>(model_.readingPlace(control)));
     w->setGeometry(px(r.left), px(r.top), px(r.width), px(r.height));
 
-    QFont font(QStringLiteral("Arial"));
+    QFont font(qs(fontFace));
     font.setPointSizeF(r.points);
     font.setBold(r.bold);
     w->setFont(font);
@@ -184,14 +184,14 @@ void Form::nameBox(std::size_t box) {
 }
 
 void Form::onClick(std::string_view name, std::function<void()> handler) {
-    auto* button = qobject_cast<QPushButton*>(control(name));
-    if (button == nullptr) return;
+    QPushButton* button = nullptr;
+    if (find(name, ControlOperation::OnClick, button) < 0) return;
     QObject::connect(button, &QAbstractButton::clicked, button, [h = std::move(handler)](bool) { h(); });
 }
 
 void Form::onSelected(std::string_view name, std::function<void()> handler) {
-    auto* button = qobject_cast<QRadioButton*>(control(name));
-    if (button == nullptr) return;
+    QRadioButton* button = nullptr;
+    if (find(name, ControlOperation::OnSelected, button) < 0) return;
     QObject::connect(button, &QAbstractButton::toggled, button,
                      [h = std::move(handler)](bool on) {
                          if (on) h();

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/form_layout.h"
-#include "platform/form_model.h"
-#include "platform/form_window.h"
+#include "platform/form/form_layout.h"
+#include "platform/form/form_model.h"
+#include "platform/form/form_window.h"
 
 class QLineEdit;
 class QWidget;

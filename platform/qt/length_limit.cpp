@@ -16,8 +16,8 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/form_window.h"
-#include "platform/pasted_text.h"
+#include "platform/form/form_window.h"
+#include "platform/form/pasted_text.h"
 #include "platform/qt/clipboard_text.h"
 
 namespace tirval::qt {

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "platform/qt/widget_state.h"
+#include "platform/qt/control_state.h"
 
 namespace tirval::qt {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <span>
 
-#include "platform/form_model.h"
+#include "platform/form/form_model.h"
 
 class QWidget;
 

@@ -9,11 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/form/form_window.h"
 #include "platform/win32/dpi.h"
-#include "platform/win32/form.h"
 #include "platform/win32/length_limit.h"
-#include "platform/win32/utf16.h"
-#include "platform/win32/window_state.h"
 
 namespace tirval::win32 {
 namespace {
@@ -82,29 +80,23 @@ void nameChanged(HWND control) { NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, control
 
 }  // namespace tirval::win32
 
-namespace tirval {
+namespace tirval::win32 {
 namespace {
-
-using win32::Ole;
-using win32::ole;
-using win32::wide;
 
 // What VariantInit does, without importing oleaut32 at start-up for it.
 void clearVariant(VARIANT* v) { v->vt = VT_EMPTY; }
 
 bool isSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
-}  // namespace
-
 // The accessible object of a control, or of the window, that the system's own object describes
 // all but fully: it answers as that object does, except for the name and the description, which
-// come from the form model and the records while the window lives, and, for a frame or the
+// come from the window (its form model and records) while it lives, and, for a frame or the
 // window, its children, which it lists in the model's reading order where the system's object
 // lists them by stacking. The children are the system's objects of their windows.
-class Form::Accessible final : public IAccessible, public IEnumVARIANT {
+class Accessible final : public IAccessible, public IEnumVARIANT {
 public:
-    Accessible(IAccessible* standard, std::weak_ptr<const Form*> form, HWND hwnd)
-        : standard_(standard), form_(std::move(form)), hwnd_(hwnd) {}
+    Accessible(IAccessible* standard, std::weak_ptr<const AccessibleSource*> source, HWND hwnd)
+        : standard_(standard), source_(std::move(source)), hwnd_(hwnd) {}
     Accessible(const Accessible&) = delete;
     Accessible& operator=(const Accessible&) = delete;
 
@@ -142,16 +134,10 @@ public:
     }
 
     HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* out) override {
-        return answer(child, out, [](const Form& f, const Control& c) { return f.accessibleName(c); },
-                      &IAccessible::get_accName);
+        return answer(child, out, &AccessibleSource::accessibleName, &IAccessible::get_accName);
     }
     HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* out) override {
-        return answer(child, out,
-                      [](const Form&, const Control& c) -> std::optional<std::wstring> {
-                          if (c.record.description.empty()) return std::nullopt;
-                          return wide(c.record.description);
-                      },
-                      &IAccessible::get_accDescription);
+        return answer(child, out, &AccessibleSource::accessibleDescription, &IAccessible::get_accDescription);
     }
 
     HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** out) override { return standard_->get_accParent(out); }
@@ -222,7 +208,7 @@ public:
     // A box's value is its whole text, which it takes only within its limit (measured as the
     // system's object hands it on, up to its first null).
     HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override {
-        if (value != nullptr && !win32::takesWholeText(wcsnlen(value, static_cast<std::size_t>(maxTextLength) + 1))) {
+        if (value != nullptr && !takesWholeText(wcsnlen(value, static_cast<std::size_t>(tirval::maxTextLength) + 1))) {
             return E_INVALIDARG;
         }
         return standard_->put_accValue(child, value);
@@ -258,7 +244,7 @@ public:
     HRESULT STDMETHODCALLTYPE Clone(IEnumVARIANT** out) override {
         if (out == nullptr) return E_POINTER;
         standard_->AddRef();
-        auto* copy = new Accessible(standard_, form_, hwnd_);
+        auto* copy = new Accessible(standard_, source_, hwnd_);
         copy->next_ = next_;
         *out = copy;
         return S_OK;
@@ -267,28 +253,12 @@ public:
 private:
     ~Accessible() { standard_->Release(); }
 
-    // The child windows of a frame or of the window: those of its controls in the model's
-    // reading order, then any others in the system's order; nullopt when this is neither or the
-    // window is gone.
+    // The child windows of a frame or of the window, as the window lists them; nullopt when this
+    // is neither or the window is gone.
     std::optional<std::vector<HWND>> children() const {
-        const auto form = form_.lock();
-        if (!form || *form == nullptr) return std::nullopt;
-        const Form& f = **form;
-        std::string_view container;
-        if (hwnd_ != f.window_) {
-            const Control* frame = f.find(hwnd_);
-            if (frame == nullptr || frame->record.kind != ControlKind::Frame) return std::nullopt;
-            container = frame->record.name;
-        }
-        std::vector<HWND> list;
-        for (const std::size_t i : f.model_.readingOrder(container)) {
-            const HWND w = f.controls_[i].hwnd;
-            if (w != nullptr && GetParent(w) == hwnd_) list.push_back(w);
-        }
-        for (HWND w = GetWindow(hwnd_, GW_CHILD); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
-            if (std::find(list.begin(), list.end(), w) == list.end()) list.push_back(w);
-        }
-        return list;
+        const auto source = source_.lock();
+        if (!source || *source == nullptr) return std::nullopt;
+        return (*source)->accessibleChildren(hwnd_);
     }
 
     // The system's object of a child window, as a client asking the window gets it.
@@ -299,20 +269,19 @@ private:
 
     // The window's text for the control itself, none (S_FALSE) when that text is empty, or the
     // system object's answer when the window has no text of its own for it or is gone.
-    template <typename Text>
-    HRESULT answer(VARIANT child, BSTR* out, Text text, HRESULT (STDMETHODCALLTYPE IAccessible::*standard)(VARIANT, BSTR*)) {
+    HRESULT answer(VARIANT child, BSTR* out,
+                   std::optional<std::wstring> (AccessibleSource::*text)(HWND) const,
+                   HRESULT (STDMETHODCALLTYPE IAccessible::*standard)(VARIANT, BSTR*)) {
         if (out == nullptr) return E_POINTER;
-        const auto form = form_.lock();
-        if (isSelf(child) && form && *form != nullptr) {
-            if (const Control* c = (*form)->find(hwnd_); c != nullptr) {
-                if (const std::optional<std::wstring> s = text(**form, *c)) {
-                    if (s->empty()) {
-                        *out = nullptr;
-                        return S_FALSE;
-                    }
-                    *out = ole()->sysAllocStringLen(s->data(), static_cast<UINT>(s->size()));
-                    return *out != nullptr ? S_OK : E_OUTOFMEMORY;
+        const auto source = source_.lock();
+        if (isSelf(child) && source && *source != nullptr) {
+            if (const std::optional<std::wstring> s = ((*source)->*text)(hwnd_)) {
+                if (s->empty()) {
+                    *out = nullptr;
+                    return S_FALSE;
                 }
+                *out = ole()->sysAllocStringLen(s->data(), static_cast<UINT>(s->size()));
+                return *out != nullptr ? S_OK : E_OUTOFMEMORY;
             }
         }
         return (standard_->*standard)(child, out);
@@ -321,79 +290,35 @@ private:
     LONG refs_ = 1;
     std::size_t next_ = 0;  // the enumeration's place among the children
     IAccessible* standard_;
-    std::weak_ptr<const Form*> form_;
+    std::weak_ptr<const AccessibleSource*> source_;
     HWND hwnd_;
 };
 
-// The answer to WM_GETOBJECT for the window or a control that has an object of its own, asked
-// for its client object; nullopt for the system's answer.
-std::optional<LRESULT> Form::answerGetObject(HWND hwnd, WPARAM wParam, LPARAM lParam) {
-    if (static_cast<LONG>(lParam) != OBJID_CLIENT) return std::nullopt;
-    if (hwnd != window_) {
-        const Control* c = find(hwnd);
-        if (c == nullptr || !annotated(*c)) return std::nullopt;
-    }
-    if (!startCom()) return std::nullopt;
+}  // namespace
+
+std::optional<LRESULT> answerGetObject(HWND hwnd, WPARAM wParam, std::weak_ptr<const AccessibleSource*> source) {
     IAccessible* standard = nullptr;
     if (FAILED(ole()->createStdAccessibleObject(hwnd, OBJID_CLIENT, __uuidof(IAccessible),
                                                 reinterpret_cast<void**>(&standard)))) {
         return std::nullopt;
     }
-    auto* object = new Accessible(standard, alive_, hwnd);
+    auto* object = new Accessible(standard, std::move(source), hwnd);
     const LRESULT result =
         ole()->lresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(object));
     object->Release();
     return result;
 }
 
-// Whether the control answers screen readers with a name, a description or children of the
-// window's own: every box and frame, and a control with a description.
-bool Form::annotated(const Control& c) const {
-    return c.record.kind == ControlKind::TextBox || c.record.kind == ControlKind::Frame ||
-           !c.record.description.empty() || !c.record.accessibleName.empty();
-}
-
-// A box and a frame are named as the form model says (a box by the caption shown beside it, by
-// nothing while hidden; the banner by its address; a frame without a caption by its record);
-// nullopt for the system's name, which for the other controls is their caption.
-std::optional<std::wstring> Form::accessibleName(const Control& c) const {
-    if (c.record.kind != ControlKind::TextBox && c.record.kind != ControlKind::Frame) return std::nullopt;
-    const std::size_t i = static_cast<std::size_t>(&c - controls_.data());
-    if (const std::optional<std::string_view> name = model_.spokenName(i, win32::WindowState(windows_))) return wide(*name);
-    return c.spoken;
-}
-
-// Tells screen readers of the new name of a box whose caption or visibility changed, once per
-// change of its name: a switch that hides one caption before it shows the other renames it once.
-void Form::rename(std::size_t box) {
-    Control& c = controls_[box];
-    const std::optional<std::string_view> name = model_.spokenName(box, win32::WindowState(windows_));
-    if (!name || c.hwnd == nullptr) return;
-    std::wstring now = wide(*name);
-    if (now == c.spoken) return;
-    c.spoken = std::move(now);
-    win32::nameChanged(c.hwnd);
-}
-
-// Starts COM on the window's thread the first time it is needed, for the accessible objects that
-// the controls hand to screen readers and for marking live regions; false without its libraries.
-// A thread whose COM was started otherwise keeps it as it is.
-bool Form::startCom() {
+bool Com::start() {
     const Ole* o = ole();
-    if (o != nullptr && !std::exchange(comTried_, true)) {
-        com_ = SUCCEEDED(o->coInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    if (o != nullptr && !std::exchange(tried_, true)) {
+        started_ = SUCCEEDED(o->coInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     }
     return o != nullptr;
 }
 
-// Tells screen readers that the program wrote the box: its value changed, and as a live region
-// (marked the first time) it is read out without the focus moving to it. The mark is tried once:
-// where it cannot be set (Wine's service answers E_NOTIMPL) a new try on every press would make
-// the service afresh, its class looked up in the registry each time, and fail again; the events
-// are raised on every press all the same.
-void Form::announce(Control& c) {
-    if (!std::exchange(c.liveTried, true) && startCom()) c.live = win32::markLiveRegion(c.hwnd);
-    win32::announce(c.hwnd);
+Com::~Com() {
+    if (started_) ole()->coUninitialize();
 }
 
-}  // namespace tirval
+}  // namespace tirval::win32

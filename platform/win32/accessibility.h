@@ -5,6 +5,11 @@
 
 #include <oleacc.h>
 
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace tirval::win32 {
 
 // COM and the accessible objects of oleacc, loaded the first time a screen reader asks for a
@@ -44,5 +49,40 @@ void announce(HWND box);
 // Tells screen readers that the control's name changed (a switch showed another caption beside
 // it), so that one with the focus in it reads the new name at once.
 void nameChanged(HWND control);
+
+// COM on the window's thread, started the first time it is needed, for the accessible objects
+// that the controls hand to screen readers and for marking live regions; ended with the window
+// where it was started here. A thread whose COM was started otherwise keeps it as it is.
+class Com {
+public:
+    Com() = default;
+    ~Com();
+    Com(const Com&) = delete;
+    Com& operator=(const Com&) = delete;
+    // False without COM's libraries.
+    bool start();
+
+private:
+    bool tried_ = false;    // whether start has run
+    bool started_ = false;  // started here
+};
+
+// What a window tells the accessible objects of itself and its controls, asked each time while it
+// lives: its own name and description of a control (nullopt for the system's), and the children
+// of a frame or of the window in the order a screen reader is to walk them (nullopt for another
+// window).
+class AccessibleSource {
+public:
+    virtual ~AccessibleSource() = default;
+    [[nodiscard]] virtual std::optional<std::wstring> accessibleName(HWND control) const = 0;
+    [[nodiscard]] virtual std::optional<std::wstring> accessibleDescription(HWND control) const = 0;
+    [[nodiscard]] virtual std::optional<std::vector<HWND>> accessibleChildren(HWND container) const = 0;
+};
+
+// The answer to WM_GETOBJECT for the client object of the window or a control: an object that
+// answers as the system's own does, except for what `source` tells while it is set (the window
+// sets it to null when it goes, as a screen reader may hold the object longer). Nullopt for the
+// system's answer. COM must have been started on the thread.
+std::optional<LRESULT> answerGetObject(HWND hwnd, WPARAM wParam, std::weak_ptr<const AccessibleSource*> source);
 
 }  // namespace tirval::win32

@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "platform/form_layout.h"
+#include "platform/form/form_layout.h"
 
 namespace tirval::win32 {
 

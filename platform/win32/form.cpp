@@ -14,7 +14,7 @@
 #include "platform/win32/message_loop.h"
 #include "platform/win32/option_keys.h"
 #include "platform/win32/utf16.h"
-#include "platform/win32/window_state.h"
+#include "platform/win32/control_state.h"
 
 namespace tirval {
 namespace {
@@ -89,12 +89,9 @@ Form::Form(const FormRecord& form, std::span<const ControlRecord> controls)
     // window goes below its siblings, so that the model's order leaves the smaller stack number
     // above: under Wine every later move or restack is another call to the server, per control.
     dpi_ = dpiOfWindow(window_);
-    std::map<std::string_view, bool> grouped;  // per container, whether its option group has begun
     for (const std::size_t i : model_.buildOrder()) {
         Control& c = controls_[i];
-        // The first option button of a frame begins its exclusive group.
-        const bool groupStart = isRadio(c.record) && !std::exchange(grouped[c.record.container], true);
-        create(c, firstControlId + static_cast<int>(i), groupStart);
+        create(c, firstControlId + static_cast<int>(i), model_.startsGroup(i));
         windows_[i] = c.hwnd;
         if (c.hwnd == nullptr) continue;
         // The controls that need one get a procedure of the window's in front of their class's:
@@ -126,17 +123,11 @@ Form::~Form() {
     }
     std::erase(liveForms(), this);  // once its controls' last messages have come
     for (const auto& [key, font] : fonts_) DeleteObject(font);
-    if (com_) win32::ole()->coUninitialize();
 }
 
-void Form::create(Control& c, int id, bool groupStart) {
-    const ControlRecord& r = c.record;
-    HWND parent = window_;
-    if (!r.container.empty()) {
-        const Control* frame = find(r.container);
-        if (frame == nullptr || frame->hwnd == nullptr) return;
-        parent = frame->hwnd;
-    }
+namespace win32 {
+
+ControlClass controlClassOf(const ControlRecord& r, bool startsGroup) {
     const wchar_t* cls = L"STATIC";
     DWORD style = WS_CHILD | WS_CLIPSIBLINGS;
     DWORD exStyle = 0;
@@ -168,11 +159,40 @@ void Form::create(Control& c, int id, bool groupStart) {
             style |= BS_PUSHBUTTON | WS_TABSTOP | WS_GROUP;
             break;
     }
-    if (groupStart) style |= WS_GROUP;
+    if (startsGroup) style |= WS_GROUP;
     if (r.visible) style |= WS_VISIBLE;
+    return {cls, style, exStyle};
+}
+
+LOGFONTW fontOf(const ControlRecord& r, UINT dpi) {
+    const long hundredths = static_cast<long>(r.points * 100.0 + 0.5);
+    LOGFONTW lf{};
+    lf.lfHeight = -MulDiv(static_cast<int>(hundredths), static_cast<int>(dpi), 7200);
+    lf.lfWeight = r.bold ? FW_BOLD : FW_NORMAL;
+    lf.lfCharSet = RUSSIAN_CHARSET;
+    lf.lfOutPrecision = OUT_DEFAULT_PRECIS;
+    lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
+    lf.lfQuality = DEFAULT_QUALITY;
+    lf.lfPitchAndFamily = DEFAULT_PITCH | FF_SWISS;
+    const std::wstring face = wide(fontFace);
+    lstrcpynW(lf.lfFaceName, face.c_str(), LF_FACESIZE);
+    return lf;
+}
+
+}  // namespace win32
+
+void Form::create(Control& c, int id, bool groupStart) {
+    const ControlRecord& r = c.record;
+    HWND parent = window_;
+    if (!r.container.empty()) {
+        const Control* frame = find(r.container);
+        if (frame == nullptr || frame->hwnd == nullptr) return;
+        parent = frame->hwnd;
+    }
+    const win32::ControlClass cls = win32::controlClassOf(r, groupStart);
     const std::wstring caption = wide(r.caption);
     const RECT place = placeOf(r, dpi_);
-    c.hwnd = CreateWindowExW(exStyle, cls, caption.c_str(), style, place.left, place.top,
+    c.hwnd = CreateWindowExW(cls.exStyle, cls.name, caption.c_str(), cls.style, place.left, place.top,
                              place.right - place.left, place.bottom - place.top, parent,
                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                              GetModuleHandleW(nullptr), nullptr);
@@ -207,15 +227,7 @@ HFONT Form::fontFor(const ControlRecord& r) {
     const long hundredths = static_cast<long>(r.points * 100.0 + 0.5);
     const long key = r.bold ? -hundredths : hundredths;
     if (const auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    LOGFONTW lf{};
-    lf.lfHeight = -MulDiv(static_cast<int>(hundredths), static_cast<int>(dpi_), 7200);
-    lf.lfWeight = r.bold ? FW_BOLD : FW_NORMAL;
-    lf.lfCharSet = RUSSIAN_CHARSET;
-    lf.lfOutPrecision = OUT_DEFAULT_PRECIS;
-    lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
-    lf.lfQuality = DEFAULT_QUALITY;
-    lf.lfPitchAndFamily = DEFAULT_PITCH | FF_SWISS;
-    lstrcpynW(lf.lfFaceName, L"Arial", LF_FACESIZE);
+    const LOGFONTW lf = win32::fontOf(r, dpi_);
     HFONT font = CreateFontIndirectW(&lf);
     fonts_.emplace(key, font);
     return font;
@@ -333,13 +345,13 @@ void Form::pump() {
 }
 
 void Form::onClick(std::string_view name, std::function<void()> handler) {
-    const std::optional<std::size_t> i = model_.indexOf(name);
-    if (i && controls_[*i].record.kind == ControlKind::PushButton) controls_[*i].onClick = std::move(handler);
+    std::size_t i = 0;
+    if (model_.find(name, ControlOperation::OnClick, i) == statusOk) controls_[i].onClick = std::move(handler);
 }
 
 void Form::onSelected(std::string_view name, std::function<void()> handler) {
     std::size_t i = 0;
-    if (model_.find(name, ControlOperation::OptionValue, i) == statusOk) controls_[i].onSelected = std::move(handler);
+    if (model_.find(name, ControlOperation::OnSelected, i) == statusOk) controls_[i].onSelected = std::move(handler);
 }
 
 void Form::showMessage(std::string_view text) {
@@ -561,6 +573,86 @@ LRESULT Form::handleControl(std::size_t index, UINT message, WPARAM wParam, LPAR
         default: break;
     }
     return CallWindowProcW(original, hwnd, message, wParam, lParam);
+}
+
+// The answer to WM_GETOBJECT for the window or a control that has an object of its own, asked
+// for its client object; nullopt for the system's answer.
+std::optional<LRESULT> Form::answerGetObject(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+    if (static_cast<LONG>(lParam) != OBJID_CLIENT) return std::nullopt;
+    if (hwnd != window_) {
+        const Control* c = find(hwnd);
+        if (c == nullptr || !annotated(*c)) return std::nullopt;
+    }
+    if (!com_.start()) return std::nullopt;
+    return win32::answerGetObject(hwnd, wParam, alive_);
+}
+
+// Whether the control answers screen readers with a name, a description or children of the
+// window's own: every box and frame, and a control with a description.
+bool Form::annotated(const Control& c) const {
+    return c.record.kind == ControlKind::TextBox || c.record.kind == ControlKind::Frame ||
+           !c.record.description.empty() || !c.record.accessibleName.empty();
+}
+
+// A box and a frame are named as the form model says (a box by the caption shown beside it, by
+// nothing while hidden; the banner by its address; a frame without a caption by its record);
+// nullopt for the system's name, which for the other controls is their caption.
+std::optional<std::wstring> Form::accessibleName(HWND control) const {
+    const std::optional<std::size_t> i = indexOf(control);
+    if (!i) return std::nullopt;
+    const Control& c = controls_[*i];
+    if (c.record.kind != ControlKind::TextBox && c.record.kind != ControlKind::Frame) return std::nullopt;
+    if (const std::optional<std::string_view> name = model_.spokenName(*i, win32::WindowState(windows_))) return wide(*name);
+    return c.spoken;
+}
+
+// The record's description (a grade's column heading); nullopt for the system's.
+std::optional<std::wstring> Form::accessibleDescription(HWND control) const {
+    const Control* c = find(control);
+    if (c == nullptr || c->record.description.empty()) return std::nullopt;
+    return wide(c->record.description);
+}
+
+// The child windows of a frame or of the window: those of its controls in the model's reading
+// order, then any others in the system's order; nullopt for any other window.
+std::optional<std::vector<HWND>> Form::accessibleChildren(HWND container) const {
+    std::string_view name;
+    if (container != window_) {
+        const Control* frame = find(container);
+        if (frame == nullptr || frame->record.kind != ControlKind::Frame) return std::nullopt;
+        name = frame->record.name;
+    }
+    std::vector<HWND> list;
+    for (const std::size_t i : model_.readingOrder(name)) {
+        const HWND w = controls_[i].hwnd;
+        if (w != nullptr && GetParent(w) == container) list.push_back(w);
+    }
+    for (HWND w = GetWindow(container, GW_CHILD); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
+        if (std::find(list.begin(), list.end(), w) == list.end()) list.push_back(w);
+    }
+    return list;
+}
+
+// Tells screen readers of the new name of a box whose caption or visibility changed, once per
+// change of its name: a switch that hides one caption before it shows the other renames it once.
+void Form::rename(std::size_t box) {
+    Control& c = controls_[box];
+    const std::optional<std::string_view> name = model_.spokenName(box, win32::WindowState(windows_));
+    if (!name || c.hwnd == nullptr) return;
+    std::wstring now = wide(*name);
+    if (now == c.spoken) return;
+    c.spoken = std::move(now);
+    win32::nameChanged(c.hwnd);
+}
+
+// Tells screen readers that the program wrote the box: its value changed, and as a live region
+// (marked the first time) it is read out without the focus moving to it. The mark is tried once:
+// where it cannot be set (Wine's service answers E_NOTIMPL) a new try on every press would make
+// the service afresh, its class looked up in the registry each time, and fail again; the events
+// are raised on every press all the same.
+void Form::announce(Control& c) {
+    if (!std::exchange(c.liveTried, true) && com_.start()) c.live = win32::markLiveRegion(c.hwnd);
+    win32::announce(c.hwnd);
 }
 
 }  // namespace tirval

@@ -12,9 +12,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/form_layout.h"
-#include "platform/form_model.h"
-#include "platform/form_window.h"
+#include "platform/form/form_layout.h"
+#include "platform/form/form_model.h"
+#include "platform/form/form_window.h"
+#include "platform/win32/accessibility.h"
 #include "platform/win32/message_loop.h"
 
 namespace tirval {
@@ -25,7 +26,7 @@ namespace tirval {
 // arrows go where the model says, not along the stacking, so the window moves the focus itself
 // before the dialog manager sees the keys. Screen readers get the boxes' names from their shown
 // captions, the descriptions and names of the records, and an event when a box is announced.
-class Form : public FormWindow {
+class Form : public FormWindow, private win32::AccessibleSource {
 public:
     Form(const FormRecord& form, std::span<const ControlRecord> controls);
     ~Form() override;
@@ -80,7 +81,6 @@ private:
         bool liveTried = false;   // text boxes: whether the mark has been tried
         std::wstring spoken;      // text boxes: the name screen readers were last told
     };
-    class Accessible;  // in accessibility.cpp
 
     static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     static LRESULT CALLBACK controlProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -99,11 +99,13 @@ private:
     void noticeSelection(std::size_t index);
     void textTooLong(std::string_view name);
 
-    // For screen readers, in accessibility.cpp.
+    // For screen readers: the objects of the window and of its controls (win32::answerGetObject)
+    // ask the window what to tell.
     [[nodiscard]] std::optional<LRESULT> answerGetObject(HWND hwnd, WPARAM wParam, LPARAM lParam);
-    bool startCom();
     [[nodiscard]] bool annotated(const Control& c) const;
-    [[nodiscard]] std::optional<std::wstring> accessibleName(const Control& c) const;
+    [[nodiscard]] std::optional<std::wstring> accessibleName(HWND control) const override;
+    [[nodiscard]] std::optional<std::wstring> accessibleDescription(HWND control) const override;
+    [[nodiscard]] std::optional<std::vector<HWND>> accessibleChildren(HWND container) const override;
     void rename(std::size_t box);
     void announce(Control& c);
 
@@ -118,11 +120,27 @@ private:
     std::map<long, HFONT> fonts_;    // by size in hundredths of a point, negative when bold
     HWND lastFocus_ = nullptr;       // given back when the window is activated again
     bool quitOnClose_ = false;
-    bool com_ = false;  // COM started here, for the accessible objects handed to screen readers
-    bool comTried_ = false;  // whether startCom has run
+    win32::Com com_;  // for the accessible objects handed to screen readers, and the live regions
     // Seen by the accessible objects, which a screen reader may hold after the window is gone.
-    std::shared_ptr<const Form*> alive_ = std::make_shared<const Form*>(this);
+    std::shared_ptr<const win32::AccessibleSource*> alive_ =
+        std::make_shared<const win32::AccessibleSource*>(static_cast<const win32::AccessibleSource*>(this));
     std::function<void(std::string_view box)> tooLong_;
 };
 
+namespace win32 {
+
+// The window class a record's control is made of, with its styles: the one choice, made for the
+// program and for the benchmarks' control floor, which makes the same controls.
+struct ControlClass {
+    const wchar_t* name;
+    DWORD style;
+    DWORD exStyle;
+};
+[[nodiscard]] ControlClass controlClassOf(const ControlRecord& r, bool startsGroup);
+
+// The font of a record's control at the DPI: its points at dpi/72 pixels each, the Cyrillic
+// character set.
+[[nodiscard]] LOGFONTW fontOf(const ControlRecord& r, UINT dpi);
+
+}  // namespace win32
 }  // namespace tirval

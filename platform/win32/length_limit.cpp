@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/form_window.h"
-#include "platform/pasted_text.h"
+#include "platform/form/form_window.h"
+#include "platform/form/pasted_text.h"
 
 namespace tirval::win32 {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/win32/option_keys.h"
 
-#include "platform/win32/window_state.h"
+#include "platform/win32/control_state.h"
 
 namespace tirval::win32 {
 

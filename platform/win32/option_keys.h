@@ -7,7 +7,7 @@
 #include <optional>
 #include <span>
 
-#include "platform/form_model.h"
+#include "platform/form/form_model.h"
 
 namespace tirval::win32 {
 

@@ -253,5 +253,36 @@ TEST_F(FrontEndArrows, MoveAsTheButtonsStandAndStopAtTheEdges) {
     }
 }
 
+// Whether an arrow key selects the button it moves to is each toolkit's own convention, as its
+// users know it (FormModel::arrowTarget): Qt selects it only when the button left was selected,
+// Windows whenever it is not selected yet. The two differ only with the focus on a button that is
+// not its group's selected one, which code can bring about; each front end's side is pinned here.
+TEST_F(FrontEndArrows, FromAButtonNotSelectedEachToolkitKeepsItsConvention) {
+    struct Row {
+        const char* name;
+        std::string_view toolkit;
+        bool selects;  // whether the button reached is selected
+    };
+    const Row rows[] = {
+        {"Qt moves the focus only", "Qt", false},
+        {"Windows selects the button reached", "Win32", true},
+    };
+    int checked = 0;
+    for (const Row& r : rows) {
+        if (r.toolkit != WindowDriver::toolkit()) continue;
+        SCOPED_TRACE(r.name);
+        ++checked;
+        ASSERT_TRUE(window->selected("B1"));
+        window->focus("B2");
+        ASSERT_EQ(window->focused(), "B2");
+        ASSERT_FALSE(window->selected("B2"));
+        window->key(Key::Right);
+        EXPECT_EQ(window->focused(), "B3");
+        EXPECT_EQ(window->selected("B3"), r.selects);
+        EXPECT_EQ(window->selected("B1"), !r.selects);
+    }
+    EXPECT_EQ(checked, 1) << "a row for the toolkit " << WindowDriver::toolkit();
+}
+
 }  // namespace
 }  // namespace tirval::testing

@@ -107,5 +107,67 @@ TEST_F(FrontEndTextRoutes, KeysTypedAheadIntoAFullBoxRaiseOneMessage) {
     EXPECT_EQ(window->text("T4"), "0,7005679");
 }
 
+// A box takes up to 32 767 characters by every route; one more, or 10 MB, is refused whole with
+// a message, and the box keeps what it held and the focus: a paste is never cut to a different
+// number. (The routes only one toolkit has are tried in its own tests.)
+TEST_F(FrontEndTextRoutes, ATextLongerThanABoxHoldsIsRefusedWholeByEveryRoute) {
+    struct Case {
+        std::size_t length;
+        bool taken;
+    };
+    const Case cases[] = {{32'768, false}, {10'000'000, false}, {32'767, true}};
+    for (const PasteRoute route : pasteRoutes) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(nameOf(route)) + " of " + std::to_string(c.length) + " characters");
+            window->type("T1", "1000");
+            window->placeCaret("T1", 0, 4);
+            EXPECT_EQ(window->pasteBy(route, std::string(c.length, '7')), c.taken ? "" : tooLong);
+            EXPECT_EQ(window->text("T1").size(), c.taken ? c.length : 4);
+            EXPECT_EQ(window->focused(), "T1");
+        }
+    }
+}
+
+// What goes in is measured, not what was copied: a full box's worth of digits with the cell's
+// line break after them fits, by every route.
+TEST_F(FrontEndTextRoutes, APasteIsMeasuredWithoutItsOuterLineBreaks) {
+    for (const PasteRoute route : pasteRoutes) {
+        SCOPED_TRACE(nameOf(route));
+        window->type("T1", "");
+        EXPECT_EQ(window->pasteBy(route, std::string(32'767, '7') + "\r\n"), "");
+        EXPECT_EQ(window->text("T1"), std::string(32'767, '7'));
+    }
+}
+
+// A key typed into a full box is refused with the same message; the box is as it was, and the
+// press then reads the box as it stands.
+TEST_F(FrontEndTextRoutes, AKeyTypedIntoAFullBoxIsRefusedWithTheMessage) {
+    window->type("T1", "1000");
+    ASSERT_EQ(window->paste("T2", std::string(32'767, '0')), "");
+    ASSERT_EQ(window->text("T2").size(), 32'767U);
+    EXPECT_EQ(window->typeAhead("1"), tooLong);
+    EXPECT_EQ(window->text("T2"), std::string(32'767, '0'));
+    window->type("T2", "10");
+    EXPECT_EQ(window->press(), "");
+    EXPECT_EQ(window->text("T4"), "0,7005679");
+}
+
+// A key refused by a full box leaves the caret where it was, nothing selected, the focus in the
+// box, and the next keys work there.
+TEST_F(FrontEndTextRoutes, AKeyRefusedByAFullBoxLeavesTheCaret) {
+    const std::string full = "12345" + std::string(32'762, '0');
+    ASSERT_EQ(window->paste("T2", full), "");
+    ASSERT_EQ(window->text("T2"), full);
+    window->placeCaret("T2", 5, 0);
+    EXPECT_EQ(window->typeAhead("1"), tooLong);
+    EXPECT_EQ(window->text("T2"), full);
+    EXPECT_EQ(window->selection("T2"), std::make_pair(5, 5));
+    EXPECT_EQ(window->focused(), "T2");
+    EXPECT_EQ(window->key(Key::Backspace), "");
+    EXPECT_EQ(window->text("T2"), "1234" + std::string(32'762, '0'));
+    EXPECT_EQ(window->key(Key::Delete), "");
+    EXPECT_EQ(window->text("T2"), "1234" + std::string(32'761, '0'));
+}
+
 }  // namespace
 }  // namespace tirval::testing

@@ -15,13 +15,13 @@
 #include <utility>
 #include <vector>
 
-#include "platform/form_window.h"
+#include "platform/form/form_window.h"
 
 namespace tirval::testing {
 
 // The keys whose meaning the window defines, each sent as a real key press and release to the
 // control that has the focus.
-enum class Key { Tab, ShiftTab, Left, Right, Up, Down, Space, Enter, Escape };
+enum class Key { Tab, ShiftTab, Left, Right, Up, Down, Space, Enter, Escape, Backspace, Delete };
 
 // The ways a person pastes the clipboard into a box on both front ends: the two keys, and the
 // paste of the box's context menu.
@@ -43,6 +43,9 @@ public:
     // A main window freshly started, shown and active, the focus where it starts; its selection
     // handlers are counted (handlerRuns). Made by the front end these tests are built with.
     static std::unique_ptr<WindowDriver> start();
+    // The toolkit of that front end, "Qt" or "Win32": for the rows where each keeps its own
+    // convention.
+    static std::string_view toolkit();
 
     // A press and release of the left mouse button where a person aims at the control: the mark of
     // an option button, the middle of anything else. Returns the message the click raised (which

@@ -18,20 +18,20 @@
 namespace tirval::testing {
 namespace {
 
-using KeyboardAccess = WindowTest;
+using QtAccessibility = WindowTest;
 
 QAccessibleInterface* accessible(QWidget* w) { return QAccessible::queryAccessibleInterface(w); }
 
 // The read-out and the banner are in the Tab order (the tests of every front end walk it), and
 // drawn without a border.
-TEST_F(KeyboardAccess, BannerAndReadOutHaveNoBorder) {
+TEST_F(QtAccessibility, BannerAndReadOutHaveNoBorder) {
     EXPECT_FALSE(box("T4")->hasFrame());
     EXPECT_FALSE(box("Text1")->hasFrame());
     EXPECT_TRUE(box("T1")->hasFrame());
 }
 
 // Toggle through accessibility switches the captions as a click does.
-TEST_F(KeyboardAccess, ToggleActionSwitchesCaptions) {
+TEST_F(QtAccessibility, ToggleActionSwitchesCaptions) {
     accessible(w("O2"))->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     accessible(w("B2"))->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     EXPECT_TRUE(shown("L3"));
@@ -43,7 +43,7 @@ TEST_F(KeyboardAccess, ToggleActionSwitchesCaptions) {
     EXPECT_EQ(w("T4")->accessibleName(), "ДЛИНА, мм");
 }
 
-TEST_F(KeyboardAccess, ArrowFromAnUnselectedButtonMovesOnlyTheFocus) {
+TEST_F(QtAccessibility, ArrowFromAnUnselectedButtonMovesOnlyTheFocus) {
     clickOption("C20");
     w("C21")->setFocus();
     QTest::keyClick(w("C21"), Qt::Key_Down);
@@ -52,7 +52,7 @@ TEST_F(KeyboardAccess, ArrowFromAnUnselectedButtonMovesOnlyTheFocus) {
     EXPECT_FALSE(option("C22")->isChecked());
 }
 
-TEST_F(KeyboardAccess, GradesAreDescribedByTheirColumnAndTheModeFrameIsNamed) {
+TEST_F(QtAccessibility, GradesAreDescribedByTheirColumnAndTheModeFrameIsNamed) {
     const std::pair<const char*, const char*> cases[] = {
         {"C1", "МЕДЬ, БРОНЗА, ЛАТУНЬ"}, {"C13", "МЕДЬ, БРОНЗА, ЛАТУНЬ"}, {"C14", "АЛЮМИНИЙ"},
         {"C20", "АЛЮМИНИЙ"}, {"C27", "ТИТАН"}, {"C39", "ТИТАН"},
@@ -69,7 +69,7 @@ TEST_F(KeyboardAccess, GradesAreDescribedByTheirColumnAndTheModeFrameIsNamed) {
 
 // The grade frame's children, to a screen reader: the headings, then each column from top to
 // bottom, whatever the stacking (which puts C15 and C20 after C26 among Qt's children).
-TEST_F(KeyboardAccess, GradeFrameChildrenFollowTheScreen) {
+TEST_F(QtAccessibility, GradeFrameChildrenFollowTheScreen) {
     QAccessibleInterface* f3 = accessible(w("F3"));
     std::vector<QString> seen;
     for (int i = 0; i < f3->childCount(); ++i) seen.push_back(f3->child(i)->object()->objectName());
@@ -86,7 +86,7 @@ TEST_F(KeyboardAccess, GradeFrameChildrenFollowTheScreen) {
 
 // The top window is a window to assistive technologies (a frame, over AT-SPI), named by its
 // title, and hands over its controls in reading order, whatever their stacking.
-TEST_F(KeyboardAccess, TheWindowIsAFrameThatListsItsControlsInReadingOrder) {
+TEST_F(QtAccessibility, TheWindowIsAFrameThatListsItsControlsInReadingOrder) {
     QAccessibleInterface* window = accessible(top());
     EXPECT_EQ(window->role(), QAccessible::Window);
     EXPECT_EQ(window->text(QAccessible::Name), top()->windowTitle());
@@ -100,7 +100,7 @@ TEST_F(KeyboardAccess, TheWindowIsAFrameThatListsItsControlsInReadingOrder) {
 }
 
 // The banner is named by the address it starts with, not by what is typed into it.
-TEST_F(KeyboardAccess, TheBannerIsNamedByItsAddress) {
+TEST_F(QtAccessibility, TheBannerIsNamedByItsAddress) {
     EXPECT_EQ(accessible(w("Text1"))->text(QAccessible::Name), "www.tirval.example");
     type("Text1", "заметка");
     EXPECT_EQ(accessible(w("Text1"))->text(QAccessible::Name), "www.tirval.example");
@@ -110,7 +110,7 @@ TEST_F(KeyboardAccess, TheBannerIsNamedByItsAddress) {
 // After each switch each box is named by its caption, and a hidden box by nothing. (That a
 // screen reader is told each change once, and only then, is checked over AT-SPI, which the
 // offscreen platform lacks: with no bridge Qt sends no accessibility events.)
-TEST_F(KeyboardAccess, EachSwitchRenamesTheBoxesAndAHiddenBoxHasNoName) {
+TEST_F(QtAccessibility, EachSwitchRenamesTheBoxesAndAHiddenBoxHasNoName) {
     struct Step {
         const char* click;
         const char *t1, *t2, *t3, *t4;
@@ -163,7 +163,7 @@ struct Announcing {
 
 // The result is told in a notification of the window; the focus stays on the button. (Orca
 // speaking it is checked over AT-SPI, which the offscreen platform lacks.)
-TEST_F(KeyboardAccess, PressNotifiesTheResultWithItsCaption) {
+TEST_F(QtAccessibility, PressNotifiesTheResultWithItsCaption) {
     const Announcing announcing;
     type("T1", "1000");
     type("T2", "10");
@@ -193,7 +193,7 @@ TEST_F(KeyboardAccess, PressNotifiesTheResultWithItsCaption) {
 
 // Once spoken, the notification is hidden: a screen reader walking the window later finds no
 // old result in it.
-TEST_F(KeyboardAccess, TheNotificationIsHiddenOnceSpoken) {
+TEST_F(QtAccessibility, TheNotificationIsHiddenOnceSpoken) {
     const Announcing announcing;
     qt::setNotificationShownFor(20);
     type("T1", "1000");
@@ -205,7 +205,7 @@ TEST_F(KeyboardAccess, TheNotificationIsHiddenOnceSpoken) {
 }
 
 // With no assistive technology active, a press shows no notification at all.
-TEST_F(KeyboardAccess, PressWithoutAssistiveTechnologyNotifiesNothing) {
+TEST_F(QtAccessibility, PressWithoutAssistiveTechnologyNotifiesNothing) {
     ASSERT_FALSE(QAccessible::isActive());
     type("T1", "1000");
     type("T2", "10");
@@ -214,7 +214,7 @@ TEST_F(KeyboardAccess, PressWithoutAssistiveTechnologyNotifiesNothing) {
     EXPECT_EQ(notifications(top()), std::vector<QString>{});
 }
 
-TEST_F(KeyboardAccess, FailedPressNotifiesNothing) {
+TEST_F(QtAccessibility, FailedPressNotifiesNothing) {
     const Announcing announcing;
     type("T1", "1000");
     type("T2", "десять");

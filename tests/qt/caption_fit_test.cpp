@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Every caption of the window fits its control in the fonts installed on this machine: "Arial"
 // must be Liberation Sans, whose letters are as wide as Arial's. Another face (a wider one where
-// Liberation is missing) fails here rather than cutting captions off on the user's screen.
+// Liberation is missing) fails here rather than cutting captions off on the user's screen. So do
+// the longest texts a result can have in the read-out.
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -20,6 +21,15 @@ using Captions = WindowTest;
 TEST_F(Captions, ArialIsLiberationSansInEveryControl) {
     for (const ExpectedControl& e : expectedLayout) {
         EXPECT_EQ(QFontInfo(w(e.name)->font()).family(), "Liberation Sans") << e.name;
+    }
+}
+
+TEST_F(Captions, TheLongestResultTextsFitTheReadOut) {
+    const QFontMetrics metrics(w("T4")->font());
+    const int room = box("T4")->contentsRect().width() - 8;  // less the box's inner margins
+    for (const char* text : {"-8,8888888E+38", "-1,17549435E-38", "-888888880000000",
+                             "-0,0000888888888"}) {
+        EXPECT_LE(metrics.horizontalAdvance(QString::fromLatin1(text)), room) << text;
     }
 }
 

@@ -28,20 +28,6 @@ void placeCursor(QLineEdit* b, int at, int length) {
     for (int i = 0; i < length; ++i) QTest::keyClick(b, Qt::Key_Right, Qt::ShiftModifier);
 }
 
-TEST_F(LengthLimit, AKeyRefusedByAFullBoxLeavesTheCursor) {
-    type("T2", "");
-    QApplication::clipboard()->setText(QString(32'767, QLatin1Char('0')));
-    QTest::keyClick(box("T2"), Qt::Key_V, Qt::ControlModifier);
-    ASSERT_EQ(textOf("T2").size(), 32'767);
-    placeCursor(box("T2"), 5, 0);
-    EXPECT_EQ(messageAndBack(top(), [&] { QTest::keyClick(box("T2"), Qt::Key_1); }), messages::textTooLong);
-    EXPECT_EQ(box("T2")->cursorPosition(), 5);
-    EXPECT_FALSE(box("T2")->hasSelectedText());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete);
-    EXPECT_EQ(textOf("T2").size(), 32'766);
-    QApplication::clipboard()->clear();
-}
-
 struct BreakCase {
     const char* name;
     const char* pasted;
@@ -80,16 +66,6 @@ INSTANTIATE_TEST_SUITE_P(
                       BreakCase{"BreaksOnBothSides", "\n\n7\r", "7"}, BreakCase{"OnlyBreaks", "\r\n\r\n", ""},
                       BreakCase{"BreakInside", "1\n000", "1\n000"}, BreakCase{"SpacesStay", " 5 ", " 5 "}),
     [](const ::testing::TestParamInfo<BreakCase>& info) { return std::string(info.param.name); });
-
-// What goes in is measured, not what was copied: a full box's worth of digits with the cell's
-// line break after them fits.
-TEST_F(LengthLimit, APasteIsMeasuredWithoutItsOuterLineBreaks) {
-    type("T1", "");
-    QApplication::clipboard()->setText(QString(32'767, QLatin1Char('7')) + QStringLiteral("\r\n"));
-    EXPECT_EQ(messageAndBack(top(), [&] { QTest::keyClick(box("T1"), Qt::Key_V, Qt::ControlModifier); }), "");
-    EXPECT_EQ(textOf("T1"), QString(32'767, QLatin1Char('7')));
-    QApplication::clipboard()->clear();
-}
 
 // An input method's commit is one more route: what does not fit is refused whole with the
 // message, the box as it was; what fits goes in.

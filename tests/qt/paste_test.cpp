@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Texts that reach a box from outside, by each route Qt offers: Shift+Insert, the context menu,
-// a middle click, a drop; the limit of a box against the selection and against typing; the
-// longest result texts in the read-out's font.
+// a middle click, a drop; the limit of a box against the selection.
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QFontMetrics>
 #include <QMenu>
 #include <QMimeData>
 
@@ -19,15 +17,6 @@ namespace tirval::testing {
 namespace {
 
 using BadInput = WindowTest;
-
-TEST_F(BadInput, TheLongestResultTextsFitTheReadOut) {
-    const QFontMetrics metrics(w("T4")->font());
-    const int room = box("T4")->contentsRect().width() - 8;  // less the box's inner margins
-    for (const char* text : {"-8,8888888E+38", "-1,17549435E-38", "-888888880000000",
-                             "-0,0000888888888"}) {
-        EXPECT_LE(metrics.horizontalAdvance(QString::fromLatin1(text)), room) << text;
-    }
-}
 
 // The ways a text reaches a box from outside, each as the user does it.
 enum class Route { CtrlV, ShiftInsert, ContextMenu, MiddleClick, Drop };
@@ -100,16 +89,16 @@ bool bring(QLineEdit* box, Route route, const QString& text) {
 
 constexpr const char* tooLong = messages::textTooLong;
 
-// A box takes up to 32 767 characters by every route; one more, or 10 MB, is refused whole with
-// a message, and the box keeps what it held. A paste is never cut to a different number. (Ctrl+V
-// is the route of the tests every front end shares.)
-TEST_F(BadInput, ATextLongerThanABoxHoldsIsRefusedWholeByEveryRoute) {
+// A box takes up to 32 767 characters by the routes only Qt has as well; one more, or 10 MB, is
+// refused whole with a message, and the box keeps what it held. A paste is never cut to a
+// different number. (The keys and the context menu are tried by the tests every front end shares.)
+TEST_F(BadInput, ATextLongerThanABoxHoldsIsRefusedWholeByAMiddleClickAndADrop) {
     struct Case {
         qsizetype length;
         bool taken;
     };
     const Case cases[] = {{32'767, true}, {32'768, false}, {10'000'000, false}};
-    for (const Route route : {Route::ShiftInsert, Route::ContextMenu, Route::MiddleClick, Route::Drop}) {
+    for (const Route route : {Route::MiddleClick, Route::Drop}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(nameOf(route)) + " of " + std::to_string(c.length) + " characters");
             type("T1", "");
@@ -144,20 +133,6 @@ TEST_F(BadInput, TheSelectionMakesRoomForAPaste) {
     EXPECT_EQ(textOf("T2"), "10");
     EXPECT_EQ(messageAfter([&] { bring(box("T2"), Route::Drop, text); }), tooLong);
     EXPECT_EQ(textOf("T2"), "10");
-}
-
-// A key typed into a full box is refused with the same message; the press then reads the box as
-// it stands.
-TEST_F(BadInput, AKeyTypedIntoAFullBoxIsRefusedWithTheMessage) {
-    type("T1", "1000");
-    type("T2", "");
-    bring(box("T2"), Route::CtrlV, QString(32'767, QLatin1Char('0')));
-    ASSERT_EQ(textOf("T2").size(), 32'767);
-    EXPECT_EQ(messageAfter([&] { QTest::keyClick(box("T2"), Qt::Key_1); }), tooLong);
-    EXPECT_EQ(textOf("T2"), QString(32'767, QLatin1Char('0')));
-    type("T2", "10");
-    EXPECT_EQ(press(), "");
-    EXPECT_EQ(textOf("T4"), "0,7005679");
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/form_layout.h"
+#include "platform/form/form_layout.h"
 #include "platform/qt/form.h"
 
 namespace tirval {

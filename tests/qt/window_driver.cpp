@@ -187,6 +187,8 @@ private:
             case Key::Space: return {Qt::Key_Space, Qt::NoModifier};
             case Key::Enter: return {Qt::Key_Return, Qt::NoModifier};
             case Key::Escape: return {Qt::Key_Escape, Qt::NoModifier};
+            case Key::Backspace: return {Qt::Key_Backspace, Qt::NoModifier};
+            case Key::Delete: return {Qt::Key_Delete, Qt::NoModifier};
         }
         return {Qt::Key_unknown, Qt::NoModifier};
     }
@@ -253,5 +255,6 @@ private:
 }  // namespace
 
 std::unique_ptr<WindowDriver> WindowDriver::start() { return std::make_unique<QtWindow>(); }
+std::string_view WindowDriver::toolkit() { return "Qt"; }
 
 }  // namespace tirval::testing

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/controls.h"
+#include "platform/form/controls.h"
 #include "ui/layout_table.h"
 
 namespace tirval::testing {

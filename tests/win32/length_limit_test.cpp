@@ -55,23 +55,6 @@ protected:
     }
 };
 
-// A key typed into a full box is refused with the message; the caret stays where it was, and the
-// next key works there.
-TEST_F(Win32LengthLimit, AKeyRefusedByAFullBoxLeavesTheCaret) {
-    const std::wstring full = L"12345" + std::wstring(32'762, L'0');
-    SendMessageW(h("T2"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(full.c_str()));
-    ASSERT_TRUE(holds(h("T2"), full));
-    placeCaret("T2", 5, 0);
-    MessageBoxCatcher catcher;
-    typeKey('1');
-    EXPECT_EQ(MessageBoxCatcher::caught(), tooLong);
-    EXPECT_TRUE(holds(h("T2"), full));
-    EXPECT_EQ(selection("T2"), std::make_pair(DWORD{5}, DWORD{5}));
-    EXPECT_EQ(focused(), "T2");
-    typeKey(VK_BACK);
-    EXPECT_TRUE(holds(h("T2"), L"1234" + std::wstring(32'762, L'0')));
-}
-
 // WM_SETTEXT, which the edit control would take at any length (a long one froze the window for
 // minutes), is refused whole over the limit, without a message; the program's own results
 // still go into T4.
@@ -100,10 +83,11 @@ TEST_F(Win32LengthLimit, AWholeTextOverTheLimitIsRefused) {
 }
 
 // What goes in is measured, not what was copied: a full box's worth of digits with the cell's
-// line break after it fits, by every route.
-TEST_F(Win32LengthLimit, APasteIsMeasuredWithoutItsOuterLineBreaks) {
+// line break after it fits, by a WM_PASTE that another program sends as well (the keys and the
+// context menu are tried by the tests every front end shares).
+TEST_F(Win32LengthLimit, APasteMessageIsMeasuredWithoutItsOuterLineBreaks) {
     ASSERT_TRUE(putOnClipboard(form->window(), std::wstring(32'767, L'7') + L"\r\n"));
-    for (const Route route : routes) {
+    for (const Route route : {Route::PasteMessage}) {
         SCOPED_TRACE(nameOf(route));
         type("T1", "");
         EXPECT_EQ(pasteBy(route), "");

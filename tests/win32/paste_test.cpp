@@ -35,19 +35,18 @@ TEST_F(Win32Paste, ASpreadsheetCellGivesItsNumber) {
     EXPECT_EQ(textOf("T4"), "1,0946373");  // 1000 · 8,92 · 3,14156 · 12,5² / 4000000
 }
 
-// A box takes 32 767 characters; one more, or 10 MB, is refused whole with a message by every
-// route, and the box keeps what it held: the number is never cut to a different one. (Wine's
-// edit control pastes on Shift+Insert without a WM_PASTE, cutting the text to its limit. Ctrl+V
-// is the route of the tests every front end shares.)
-TEST_F(Win32Paste, ATextLongerThanABoxHoldsIsRefusedWholeByEveryRoute) {
+// A box takes 32 767 characters; one more, or 10 MB, is refused whole with a message by a
+// WM_PASTE that another program sends as well, and the box keeps what it held: the number is
+// never cut to a different one. (The keys and the context menu are tried by the tests every
+// front end shares; Wine's edit control pastes on Shift+Insert without a WM_PASTE.)
+TEST_F(Win32Paste, ATextLongerThanABoxHoldsIsRefusedWholeByAPasteMessage) {
     struct Case {
         std::size_t length;
         bool taken;
     };
     const Case cases[] = {{32'768, false}, {10'000'000, false}, {32'767, true}};
-    for (const Route route : {Route::ShiftInsert, Route::PasteMessage}) {
+    for (const Route route : {Route::PasteMessage}) {
         for (const Case& c : cases) {
-            if (c.taken && route == Route::ShiftInsert) continue;  // a full paste takes Wine a second
             SCOPED_TRACE(std::string(nameOf(route)) + " of " + std::to_string(c.length) + " characters");
             type("T1", "1000");
             const std::string message = pasteBy(route, "T1", std::wstring(c.length, L'7'));
@@ -57,18 +56,6 @@ TEST_F(Win32Paste, ATextLongerThanABoxHoldsIsRefusedWholeByEveryRoute) {
         }
     }
     putOnClipboard(form->window(), L"");
-}
-
-// A key typed into a full box is refused with the same message; the box is as it was.
-TEST_F(Win32Paste, AKeyTypedIntoAFullBoxIsRefusedWithTheMessage) {
-    type("T1", "1000");
-    ASSERT_EQ(pasteBy(Route::PasteMessage, "T2", std::wstring(32'767, L'0')), "");
-    SendMessageW(h("T2"), EM_SETSEL, 32'767, 32'767);
-    MessageBoxCatcher catcher;
-    PostMessageW(h("T2"), WM_CHAR, L'1', 1);
-    form->pump();
-    EXPECT_EQ(MessageBoxCatcher::caught(), tooLong);
-    EXPECT_EQ(textOf("T2"), std::string(32'767, '0'));
 }
 
 }  // namespace

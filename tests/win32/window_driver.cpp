@@ -20,7 +20,8 @@ INPUT keyInput(WORD vk, bool up) {
     in.type = INPUT_KEYBOARD;
     in.ki.wVk = vk;
     in.ki.wScan = static_cast<WORD>(MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
-    const bool extended = vk == VK_LEFT || vk == VK_RIGHT || vk == VK_UP || vk == VK_DOWN || vk == VK_INSERT || vk == VK_HOME;
+    const bool extended = vk == VK_LEFT || vk == VK_RIGHT || vk == VK_UP || vk == VK_DOWN || vk == VK_INSERT || vk == VK_HOME ||
+                          vk == VK_DELETE;
     in.ki.dwFlags = (extended ? KEYEVENTF_EXTENDEDKEY : 0) | (up ? KEYEVENTF_KEYUP : 0);
     return in;
 }
@@ -229,6 +230,8 @@ private:
             case Key::Space: return VK_SPACE;
             case Key::Enter: return VK_RETURN;
             case Key::Escape: return VK_ESCAPE;
+            case Key::Backspace: return VK_BACK;
+            case Key::Delete: return VK_DELETE;
         }
         return 0;
     }
@@ -293,5 +296,6 @@ private:
 }  // namespace
 
 std::unique_ptr<WindowDriver> WindowDriver::start() { return std::make_unique<Win32Window>(); }
+std::string_view WindowDriver::toolkit() { return "Win32"; }
 
 }  // namespace tirval::testing

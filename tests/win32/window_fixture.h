@@ -159,15 +159,6 @@ protected:
         form->pump();
     }
 
-    // Puts the whole text into the box at once, as a paste does.
-    void paste(std::string_view name, std::string_view text) {
-        HWND box = h(name);
-        SetFocus(box);
-        SendMessageW(box, EM_SETSEL, 0, -1);
-        SendMessageW(box, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(wide(text).c_str()));
-        form->pump();
-    }
-
     // Clicks "ВЫЧИСЛИТЬ"; returns the text of the message box it raised, which is closed, or
     // an empty string when none appeared.
     std::string press() {

@@ -6,7 +6,7 @@
 
 #include <span>
 
-#include "platform/form_model.h"
+#include "platform/form/form_model.h"
 
 namespace tirval::qt {
 

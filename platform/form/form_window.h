@@ -4,7 +4,7 @@
 #include <functional>
 #include <string_view>
 
-#include "platform/controls.h"
+#include "platform/form/controls.h"
 
 namespace tirval {
 

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <span>
 
-#include "platform/form_layout.h"
+#include "platform/form/form_layout.h"
 
 namespace tirval {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/form_model.h"
+#include "platform/form/form_model.h"
 
 #include <algorithm>
 #include <numeric>
@@ -17,6 +17,8 @@ bool fits(ControlOperation operation, ControlKind kind) {
         case ControlOperation::Text:
         case ControlOperation::PutText: return kind == ControlKind::TextBox;
         case ControlOperation::PutVisible: return kind == ControlKind::Label || kind == ControlKind::TextBox;
+        case ControlOperation::OnClick: return kind == ControlKind::PushButton;
+        case ControlOperation::OnSelected: return kind == ControlKind::OptionButton;
     }
     return false;
 }
@@ -54,6 +56,13 @@ FormModel::FormModel(std::span<const ControlRecord> records)
         if (r.kind == ControlKind::Label && !r.captionOf.empty()) {
             if (const std::optional<std::size_t> box = indexOf(r.captionOf)) namers_[*box].push_back(i);
         }
+    }
+    startsGroup_.assign(records_.size(), false);
+    std::vector<bool> begun(groups_.size(), false);
+    for (const std::size_t i : buildOrder_) {
+        if (!groupOf_[i] || begun[*groupOf_[i]]) continue;
+        begun[*groupOf_[i]] = true;
+        startsGroup_[i] = true;
     }
     makeReadingOrders();
 }
@@ -110,6 +119,10 @@ std::optional<std::size_t> FormModel::indexOf(std::string_view name) const {
 std::span<const std::size_t> FormModel::groupOf(std::size_t control) const {
     if (control >= groupOf_.size() || !groupOf_[control]) return {};
     return groups_[*groupOf_[control]];
+}
+
+bool FormModel::startsGroup(std::size_t control) const {
+    return control < startsGroup_.size() && startsGroup_[control];
 }
 
 bool FormModel::takesTab(std::size_t control, const ControlState& state) const {

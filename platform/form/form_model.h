@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/controls.h"
-#include "platform/form_layout.h"
-#include "platform/option_grid.h"
+#include "platform/form/controls.h"
+#include "platform/form/form_layout.h"
+#include "platform/form/option_grid.h"
 
 namespace tirval {
 
@@ -26,8 +26,9 @@ public:
     [[nodiscard]] virtual bool selected(std::size_t control) const = 0;
 };
 
-// What a handler asks of a control; each needs a control of its own kind.
-enum class ControlOperation { OptionValue, Text, PutText, PutVisible };
+// What a handler asks of a control, and the two handlers it binds to one; each needs a control
+// of its own kind.
+enum class ControlOperation { OptionValue, Text, PutText, PutVisible, OnClick, OnSelected };
 
 // The rules of a window built from control records, written once for every front end: the
 // records by name, the order in which the controls are made, the Tab order and where it enters
@@ -56,6 +57,11 @@ public:
     // control that is not an option button.
     [[nodiscard]] std::span<const std::size_t> groupOf(std::size_t control) const;
 
+    // Whether the control is the option button that begins its group where the controls are made
+    // one after another: the first of its frame's buttons in the build order. A toolkit that
+    // groups buttons by the order they were made in (the dialog manager of Windows) marks it.
+    [[nodiscard]] bool startsGroup(std::size_t control) const;
+
     // Whether Tab stops at the control now: shown, and for an option button the selected one of
     // its group (any of them while none is).
     [[nodiscard]] bool takesTab(std::size_t control, const ControlState& state) const;
@@ -72,6 +78,11 @@ public:
 
     // The button an arrow key moves to from an option button, among those of its frame as they
     // stand on screen (arrowTarget); the button itself at an edge, none from another control.
+    // Whether the move also selects the button is left to each toolkit's own convention, as its
+    // users know it, and pinned for each front end by a conformance row: Qt selects it only when
+    // the button left was selected (its exclusive buttons); Windows whenever it is not selected
+    // yet (the dialog manager's automatic radio buttons). The two differ only where the focus is
+    // on a button that is not the selected one of its group, which only code can bring about.
     [[nodiscard]] std::optional<std::size_t> arrowTarget(std::size_t from, ArrowKey key) const;
 
     // The name a screen reader gives a box: the caption of the shown label that names it. Empty
@@ -101,7 +112,8 @@ public:
 
     // The control the operation may be made on: statusOk with its place, statusNoSuchControl
     // when there is no control of that name, statusWrongKind when it is not of the kind the
-    // operation needs (an option button; a text box; a label or a text box).
+    // operation needs (an option button; a text box; a label or a text box; for the handler of
+    // a click a push button, of a selection an option button).
     [[nodiscard]] Status find(std::string_view name, ControlOperation operation, std::size_t& control) const;
 
 private:
@@ -113,6 +125,7 @@ private:
     std::vector<std::size_t> tabOrder_;
     std::vector<std::vector<std::size_t>> groups_;  // by frame
     std::vector<std::optional<std::size_t>> groupOf_;  // per control, its group in groups_
+    std::vector<bool> startsGroup_;  // per control, whether it begins its group in the build order
     std::vector<std::vector<std::size_t>> namers_;  // per control, the labels that name it
     std::map<std::string, std::vector<std::size_t>, std::less<>> readingOrders_;  // by container
     std::vector<std::size_t> readingPlace_;  // per control, its place in its container's order

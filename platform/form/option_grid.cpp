@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "platform/option_grid.h"
+#include "platform/form/option_grid.h"
 
 #include <cstdlib>
 #include <iterator>

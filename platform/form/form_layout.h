@@ -54,4 +54,7 @@ struct FormRecord {
 
 inline constexpr int twipsPerPixel = 15;  // at 96 dots per inch
 
+// The face of every control's font, on every front end.
+inline constexpr std::string_view fontFace = "Arial";
+
 }  // namespace tirval
