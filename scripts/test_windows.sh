@@ -64,8 +64,9 @@ test_kind() {
     # (Win32…) and those every front end shares (FrontEnd…).
     local window_tests='^(Win32|FrontEnd)'
     ctest --preset "$preset" -R "$window_tests" "$@" || status=1
-    # The rest four at a time: each kind's prefix has one wineserver, which every program asks.
-    ctest --preset "$preset" -E "$window_tests" -j4 "$@" || status=1
+    # The rest two at a time: with four, Wine's launcher now and then failed to start a program
+    # ("ShellExecuteEx failed: Internal error").
+    ctest --preset "$preset" -E "$window_tests" -j2 "$@" || status=1
     same_digests "$tree" || status=1
     # The installer and the uninstaller: tests/win32/installer_test.sh.
     tests/win32/installer_test.sh "$build" "$build32" || status=1
