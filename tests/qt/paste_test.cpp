@@ -46,24 +46,7 @@ bool bring(QLineEdit* box, Route route, const QString& text) {
             return true;
         case Route::ContextMenu: {
             clipboard->setText(text);
-            bool pasted = false;
-            QTimer chooser;
-            chooser.setInterval(0);
-            QObject::connect(&chooser, &QTimer::timeout, [&] {
-                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-                if (menu == nullptr) return;
-                for (QAction* a : menu->actions()) {
-                    if (a->text().contains(QStringLiteral("Ctrl+V")) && a->isEnabled()) {
-                        a->trigger();
-                        pasted = true;
-                    }
-                }
-                menu->close();
-            });
-            chooser.start();
-            QContextMenuEvent event(QContextMenuEvent::Mouse, box->rect().center(), box->mapToGlobal(box->rect().center()));
-            QApplication::sendEvent(box, &event);
-            EXPECT_TRUE(pasted) << "no paste in the context menu";
+            EXPECT_EQ(pasteFromContextMenu(box), MenuPaste::Chosen) << "no paste in the context menu";
             return true;
         }
         case Route::MiddleClick:

@@ -216,27 +216,10 @@ private:
         return texts.toStdString();
     }
 
-    // Opens the box's context menu and chooses its paste, when there is something to paste.
+    // Opens the box's context menu and chooses its paste, when there is something to paste; with
+    // nothing on the clipboard the entry is there, greyed out.
     static void pasteFromMenu(QLineEdit* b) {
-        bool pasted = false;
-        QTimer chooser;
-        chooser.setInterval(0);
-        QObject::connect(&chooser, &QTimer::timeout, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (menu == nullptr) return;
-            for (QAction* a : menu->actions()) {
-                // With nothing on the clipboard the entry is there, greyed out.
-                if (a->text().contains(QStringLiteral("Ctrl+V"))) {
-                    if (a->isEnabled()) a->trigger();
-                    pasted = true;
-                }
-            }
-            menu->close();
-        });
-        chooser.start();
-        QContextMenuEvent event(QContextMenuEvent::Mouse, b->rect().center(), b->mapToGlobal(b->rect().center()));
-        QApplication::sendEvent(b, &event);
-        EXPECT_TRUE(pasted) << "no paste in the context menu";
+        EXPECT_NE(pasteFromContextMenu(b), MenuPaste::NoEntry) << "no paste in the context menu";
     }
 
     QWidget* top() const { return form_->window(); }

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QTest>
@@ -54,6 +57,31 @@ inline QString messageAfter(const std::function<void()>& action) {
     action();
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     return message;
+}
+
+// What the box's context menu offered to paste: no paste entry, the entry greyed out (nothing on
+// the clipboard), or the entry, chosen.
+enum class MenuPaste { NoEntry, Greyed, Chosen };
+
+// Opens the box's context menu and chooses its paste entry when it is enabled.
+inline MenuPaste pasteFromContextMenu(QLineEdit* box) {
+    MenuPaste found = MenuPaste::NoEntry;
+    QTimer chooser;
+    chooser.setInterval(0);
+    QObject::connect(&chooser, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr) return;
+        for (QAction* a : menu->actions()) {
+            if (!a->text().contains(QStringLiteral("Ctrl+V"))) continue;
+            found = a->isEnabled() ? MenuPaste::Chosen : MenuPaste::Greyed;
+            if (a->isEnabled()) a->trigger();
+        }
+        menu->close();
+    });
+    chooser.start();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, box->rect().center(), box->mapToGlobal(box->rect().center()));
+    QApplication::sendEvent(box, &event);
+    return found;
 }
 
 // A freshly started main window, shown and active, driven through real input events.
