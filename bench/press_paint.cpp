@@ -25,6 +25,8 @@
 // and for Wine its desktop process) make from the button let go until the window has drawn
 // nothing for 20 ms after the result are counted as well, through the RECORD extension: per
 // press, the median and the mean, and the mean per request type.
+// With PRESS_TIMES naming a file, every timed press is written to it as a line, "program run
+// press milliseconds", to see where in a run the slow ones fall.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -442,7 +444,7 @@ enum class Flow { Typing, Grade };
 // One run: start, type the inputs, press `presses` times (the first two untimed when `pictures`
 // are still to be learnt), stop.
 void run(Session& s, const Command& command, Flow flow, int presses, Pixels (&pictures)[2],
-         std::vector<double>& times) {
+         std::vector<double>& times, std::FILE* log = nullptr, int runNumber = 0) {
     const Rect t1 = placeOf("T1"), t2 = placeOf("T2"), button = placeOf("Command1"), t4 = placeOf("T4");
     // A grade is clicked on its circle: Qt takes a click on an option button only on its circle
     // and its caption, which ends short of the button's right edge.
@@ -474,6 +476,7 @@ void run(Session& s, const Command& command, Flow flow, int presses, Pixels (&pi
             }
         } else {
             times.push_back(s.press(button, t4, pictures[i % 2], nullptr));
+            if (log != nullptr) std::fprintf(log, "%s %d %d %.3f\n", lastWord(command).c_str(), runNumber, i, times.back());
         }
         s.settle(milliseconds(20));
         s.pressSettled();
@@ -525,9 +528,14 @@ int main(int argc, char* argv[]) {
     if (requests) requests->report(("(first run) " + lastWord(commands[0])).c_str());
     run(session, commands[1], flow, 3, pictures[1], ignored);
     if (requests) requests->report(("(first run) " + lastWord(commands[1])).c_str());
+    std::FILE* log = nullptr;
+    if (const char* path = std::getenv("PRESS_TIMES"); path != nullptr && (log = std::fopen(path, "w")) == nullptr) {
+        std::fprintf(stderr, "cannot write %s\n", path);
+        return 2;
+    }
     for (int i = 0; i < runs; ++i) {
         for (int k : {i % 2, 1 - i % 2}) {
-            run(session, commands[k], flow, presses, pictures[k], t[k]);
+            run(session, commands[k], flow, presses, pictures[k], t[k], log, i);
             if (requests) requests->report(lastWord(commands[k]).c_str());
         }
     }
@@ -540,6 +548,7 @@ int main(int argc, char* argv[]) {
                 quantile(t[0], 0.99) / quantile(t[1], 0.99));
     std::printf("(%s, then a press: %d alternating runs of %d presses each, %zu and %zu timed)\n",
                 flow == Flow::Grade ? "a grade clicked" : "T1 typed", runs, presses, t[0].size(), t[1].size());
+    if (log != nullptr) std::fclose(log);
     XCloseDisplay(d);
     return 0;
 }

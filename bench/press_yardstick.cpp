@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The yardstick for a press on the Qt window: a window of the main window's size with a line
 // edit at T4's place and a push button at Command1's, in their fonts, T4 without its frame and
-// on the window's colour, and two radio buttons at the places of the grade buttons C1 and C2
-// (the first checked), so that a click on a grade moves the focus and the check as in the
-// program. A click on the button sets the line edit's text, two texts in turn.
+// on the window's colour; two radio buttons at the places of the grade buttons C1 and C2 (the
+// first checked), and two line edits at the places of the input boxes T1 and T2, so that a click
+// on a grade, or into a box to type, moves the focus, the check and the cursor as in the program.
+// A click on the button sets the line edit's text, two texts in turn.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
@@ -60,6 +61,7 @@ int main(int argc, char* argv[]) {
         place(grade, r);
         grade->setChecked(r.selected);
     }
+    for (const std::string_view name : {"T1", "T2"}) place(new QLineEdit(&window), record(name));
     bool odd = false;
     QObject::connect(button, &QPushButton::clicked, readOut, [readOut, &odd] {
         readOut->setText(odd ? QStringLiteral("0,7005679") : QStringLiteral("0,7040707"));

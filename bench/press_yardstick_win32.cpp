@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The yardstick for a press on the Windows window: a window of the main window's client size with
 // an EDIT at T4's place and a BUTTON at Command1's, in their fonts, T4 without its border and on
-// the dialog colour, and two auto radio buttons at the places of the grade buttons C1 and C2 (the
-// first checked), so that a click on a grade moves the focus and the check as in the program.
+// the dialog colour; two auto radio buttons at the places of the grade buttons C1 and C2 (the
+// first checked), and two EDITs at the places of the input boxes T1 and T2, so that a click on a
+// grade, or into a box to type, moves the focus, the check and the caret as in the program.
 // BN_CLICKED of the BUTTON sets the EDIT's text, two texts in turn. Linked with the program's
 // manifest (common controls 6).
 //   press_yardstick_win32 [1 CLICKS]   with CLICKS, the counting run of win32_bench_run.h
@@ -38,10 +39,10 @@ RECT placeOf(const tirval::ControlRecord& r) {
 }
 
 HWND make(HWND parent, const wchar_t* cls, const wchar_t* text, DWORD style, const tirval::ControlRecord& r,
-          int id) {
+          int id, DWORD exStyle = 0) {
     const int p = tirval::twipsPerPixel;
     const RECT place = placeOf(r);
-    HWND w = CreateWindowExW(0, cls, text, WS_CHILD | WS_VISIBLE | style, place.left / p, place.top / p,
+    HWND w = CreateWindowExW(exStyle, cls, text, WS_CHILD | WS_VISIBLE | style, place.left / p, place.top / p,
                              r.width / p, r.height / p, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                              GetModuleHandleW(nullptr), nullptr);
     HDC dc = GetDC(nullptr);
@@ -96,6 +97,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int showCo
                        BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, c1, 3);
     HWND gradeB = make(window, L"BUTTON", tirval::win32::wide(c2.caption).c_str(), BS_AUTORADIOBUTTON, c2, 4);
     SendMessageW(gradeA, BM_SETCHECK, BST_CHECKED, 0);
+    make(window, L"EDIT", L"", ES_AUTOHSCROLL | WS_TABSTOP, record("T1"), 5, WS_EX_CLIENTEDGE);
+    make(window, L"EDIT", L"", ES_AUTOHSCROLL | WS_TABSTOP, record("T2"), 6, WS_EX_CLIENTEDGE);
     ShowWindow(window, showCommand);
     UpdateWindow(window);
     auto handle = [window](MSG& msg) {
