@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Sets everything up on a Debian 12 machine, builds, and runs every test, quick tier first:
-#   1. the shipped build (Release, warnings as errors): the quick tests, seconds;
-#   then, beside the Linux stages below, each with its output in build/stage-logs/:
+#   1. the shipped build (Release, warnings as errors) and its quick tests, seconds;
+#   then, side by side, each stage beside the first with its output in build/stage-logs/:
+#      the quick tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
 #      the libFuzzer target for the number conversions, a bounded run;
 #      the Windows stage (scripts/test_windows.sh): the 64- and 32-bit programs, their tests, the
-#      installer and the zips cross-built with MinGW-w64; the tests under Wine on a virtual
-#      display, the 32-bit ones in a 32-bit prefix, a build signed with a throw-away certificate
+#      installer and the zips cross-built with MinGW-w64; the tests under Wine on virtual
+#      displays, the 32-bit ones in 32-bit prefixes, a build signed with a throw-away certificate
 #      (scripts/sign_test.sh); the installer installed, started and uninstalled in both kinds of
 #      prefix;
-#   2. the quick tests again under AddressSanitizer and UndefinedBehaviorSanitizer;
-#   3. the slow tests of the shipped build: every 32-bit value, the package (lintian too), the
+#   2. the slow tests of the shipped build: every 32-bit value, the package (lintian too), the
 #      program on a virtual display, the screen-reader checks, a press under memcheck, the release
 #      files built twice and compared byte for byte (scripts/reproduce.sh).
 # Jobs: CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL when set, else one per core.
@@ -84,18 +84,14 @@ stage "Quick tests of the shipped build"
 ctest --preset quick
 
 mkdir -p "$logs"
+start_lane sanitizer bash -c 'cmake --preset sanitize && cmake --build --preset sanitize && ctest --preset sanitize'
 start_lane fuzz bash -c 'cmake --preset fuzz && cmake --build --preset fuzz && scripts/fuzz.sh 45'
 start_lane windows scripts/test_windows.sh
-
-stage "Sanitizer build and its quick tests"
-cmake --preset sanitize
-cmake --build --preset sanitize
-ctest --preset sanitize
 
 stage "Slow tests of the shipped build"
 ctest --preset slow
 
-stage "Waiting for the stages beside: the fuzzer, the Windows program"
+stage "Waiting for the stages beside: the sanitizers, the fuzzer, the Windows program"
 wait_lanes
 
 check_user_menus

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The Windows stage: cross-builds the 32-bit and the 64-bit program, their tests, the installer
-# and the zips; runs the tests under Wine on a virtual display, the 64-bit build's in a 64-bit
-# prefix of its own and the 32-bit build's in a 32-bit one, compares the programs' formula and
-# number-text digests with the Linux build's, and tries the installer and the uninstaller in each
+# and the zips; runs the tests under Wine on virtual displays, the 64-bit build's in 64-bit
+# prefixes and the 32-bit build's in 32-bit ones, compares the programs' formula and number-text
+# digests with the Linux build's, and tries the installer and the uninstaller in each kind of
 # prefix (tests/win32/installer_test.sh). Exits non-zero on any failure. Installs what it needs
 # first.
+# The tests run in groups side by side, each in a prefix and on a display of its own (so that no
+# window of one takes the focus from another): for each kind, the window tests in five shares,
+# the other tests with the digests, and the installer. The prefixes are copies of one of each
+# kind, made while the programs build.
 # Usage: scripts/test_windows.sh [ctest options]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -14,21 +18,47 @@ build32=build-windows32
 
 scripts/setup.sh test-windows
 
-# The Linux build's digest programs, to compare the Windows programs' results with.
-cmake --preset release >/dev/null
-cmake --build --preset release --target formula_digest_o2 number_text_digest
-# The 32-bit build first: the installer holds its program.
-cmake --preset windows32 >/dev/null
-cmake --build --preset windows32
-cpack --preset windows32
-cmake --preset windows >/dev/null
-cmake --build --preset windows
-cpack --preset windows
-
 source scripts/virtual_display.sh
 source scripts/wine_prefix.sh
 source scripts/user_menus.sh
 remember_user_menus
+
+logs=$build/test-logs
+rm -rf "$logs"
+mkdir -p "$logs"
+made=$(mktemp -d)
+pids=()
+trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$made"' EXIT
+
+# One prefix of each kind, made beside the builds.
+for arch in win64 win32; do
+    make_wine_prefix "$arch" "$made/$arch" >"$logs/prefix-$arch.log" 2>&1 &
+    pids+=($!)
+done
+prefix_pids=("${pids[@]}")
+
+# The Linux build's digest programs, to compare the Windows programs' results with.
+[ -f build/CMakeCache.txt ] || cmake --preset release >/dev/null
+cmake --build --preset release --target formula_digest_o2 number_text_digest
+# The two trees side by side; the installer, packed in the 64-bit tree, holds the 32-bit program
+# too, so the packing waits for both.
+build_pids=()
+for preset in windows32 windows; do
+    (cmake --preset "$preset" >/dev/null && cmake --build --preset "$preset") >"$logs/build-$preset.log" 2>&1 &
+    build_pids+=($!)
+done
+pids+=("${build_pids[@]}")
+status=0
+for i in 0 1; do
+    wait "${build_pids[$i]}" || status=1
+done
+cat "$logs/build-windows32.log" "$logs/build-windows.log"
+[ "$status" -eq 0 ] || { echo "Windows build failed" >&2; exit 1; }
+cpack --preset windows32
+cpack --preset windows
+for pid in "${prefix_pids[@]}"; do
+    wait "$pid" || { cat "$logs"/prefix-*.log >&2; echo "a Wine prefix could not be made" >&2; exit 1; }
+done
 
 linux_digests=$(build/tests/formula_digest_o2 && build/tests/number_text_digest)
 same_digests() {  # same_digests BUILD: its digest programs under Wine print what the Linux build's do
@@ -43,53 +73,80 @@ same_digests() {  # same_digests BUILD: its digest programs under Wine print wha
     fi
 }
 
-# test_kind 64|32 [ctest options]: one build in a prefix of its own kind and on a display of its
-# own, the 64-bit one in a 64-bit prefix, the 32-bit one in a 32-bit prefix, as on a 32-bit
-# Windows. A failure is told at the end, after every check has run.
-test_kind() {
-    local kind=$1 preset tree arch status=0
+# in_prefix ARCH COMMAND...: the command in a copy of the kind's prefix, on a display of its own.
+in_prefix() {
+    local arch=$1
     shift
+    (
+        start_virtual_display
+        xvfb=$XVFB_PID
+        trap 'stop_wine_prefix; kill '"$xvfb"' 2>/dev/null || true' EXIT
+        start_wine_prefix "$arch" "$made/$arch"
+        "$@"
+    )
+}
+# group NAME ARCH COMMAND...: in_prefix in the background, its output in the group's log.
+group_names=()
+group_pids=()
+group() {
+    local name=$1 arch=$2
+    shift 2
+    (echo "== $name (a $arch prefix)" && in_prefix "$arch" "$@") >"$logs/$name.log" 2>&1 &
+    group_pids+=($!)
+    group_names+=("$name")
+}
+
+# The test programs' cases are listed once, before the groups start: each ctest that finds the
+# list older than its program writes it again, and one ctest could read it while another writes.
+list_pids=()
+in_prefix win64 ctest --preset windows -N >/dev/null &
+list_pids+=($!)
+in_prefix win32 ctest --preset windows32 -N >/dev/null &
+list_pids+=($!)
+for pid in "${list_pids[@]}"; do
+    wait "$pid" || { echo "the Windows tests could not be listed" >&2; exit 1; }
+done
+
+# The Win32 window's own tests (Win32…) and those every front end shares (FrontEnd…): one at a
+# time within a share, a process each.
+window_tests='^(Win32|FrontEnd)'
+shares=5
+other_tests() {  # other_tests PRESET TREE [ctest options]
+    local preset=$1 tree=$2 failed=0
+    shift 2
+    ctest --preset "$preset" -E "$window_tests" -j4 --no-tests=error "$@" || failed=1
+    same_digests "$tree" || failed=1
+    return "$failed"
+}
+for kind in 64 32; do
     if [ "$kind" = 64 ]; then
         preset=windows tree=$build arch=win64
     else
         preset=windows32 tree=$build32 arch=win32
     fi
-    start_virtual_display
-    local xvfb=$XVFB_PID
-    trap 'stop_wine_prefix; kill '"$xvfb"' 2>/dev/null || true' EXIT
-    start_wine_prefix "$arch"
-    echo "== The $kind-bit program in a $kind-bit Wine prefix"
-    # The window tests first, one at a time: a long run of the floating-point tests under Wine
-    # leaves the next programs that open windows slow to start. They are the Win32 window's own
-    # (Win32…) and those every front end shares (FrontEnd…).
-    local window_tests='^(Win32|FrontEnd)'
-    ctest --preset "$preset" -R "$window_tests" "$@" || status=1
-    # The rest two at a time: with four, Wine's launcher now and then failed to start a program
-    # ("ShellExecuteEx failed: Internal error").
-    ctest --preset "$preset" -E "$window_tests" -j2 "$@" || status=1
-    same_digests "$tree" || status=1
-    # The installer and the uninstaller: tests/win32/installer_test.sh.
-    tests/win32/installer_test.sh "$build" "$build32" || status=1
-    return "$status"
-}
+    for ((share = 1; share <= shares; share++)); do
+        group "$kind-bit window tests, share $share of $shares" "$arch" \
+            ctest --preset "$preset" -R "$window_tests" -I "$share,,$shares" --no-tests=error "$@"
+    done
+    group "$kind-bit other tests and digests" "$arch" other_tests "$preset" "$tree" "$@"
+    group "$kind-bit installer and uninstaller" "$arch" tests/win32/installer_test.sh "$build" "$build32"
+done
+pids+=("${group_pids[@]}")
 
-# The two kinds side by side, each with its output in a log that is printed when it is over.
-logs=$build/test-logs
-mkdir -p "$logs"
-kinds=(64 32)
-pids=()
-for kind in "${kinds[@]}"; do
-    (test_kind "$kind" "$@") >"$logs/wine$kind.log" 2>&1 &
-    pids+=($!)
+for i in "${!group_pids[@]}"; do
+    if ! wait "${group_pids[$i]}"; then
+        status=1
+        echo "FAILED: ${group_names[$i]}" >>"$logs/failed"
+    fi
 done
-trap 'kill "${pids[@]}" 2>/dev/null || true' EXIT
-status=0
-for i in "${!kinds[@]}"; do
-    wait "${pids[$i]}" || status=1
-    cat "$logs/wine${kinds[$i]}.log"
+for name in "${group_names[@]}"; do
+    cat "$logs/$name.log"
 done
-trap - EXIT
+trap 'rm -rf "$made"' EXIT
 # Nothing of the prefixes may reach the user's own desktop menus.
 check_user_menus || status=1
-[ "$status" -eq 0 ] || echo "Windows tests: some failed, see above" >&2
+if [ "$status" -ne 0 ]; then
+    cat "$logs/failed" >&2 2>/dev/null || true
+    echo "Windows tests: some failed, see above" >&2
+fi
 exit "$status"
