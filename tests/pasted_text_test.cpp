@@ -48,8 +48,6 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"TheSelectionMakesRoom", 32'767, 2, 32'767, u"12", Arrival::AsItIs, u"12"},
         Row{"AFullBoxInPlaceOfAllItHolds", 5, 5, 32'767, full, Arrival::FromElsewhere, full},
         Row{"AFullBoxBesideOneCharacter", 1, 0, 32'767, full, Arrival::FromElsewhere, std::nullopt},
-        Row{"TenMegabytesIntoAnEmptyBox", 0, 0, 32'767, std::u16string(10'000'000, u'1'), Arrival::FromElsewhere,
-            std::nullopt},
         Row{"MeasuredWithoutItsOuterLineBreaks", 0, 0, 32'767, u"\r\n" + full + u"\r\n", Arrival::FromElsewhere, full},
         Row{"TypedTextKeepsItsLineBreaks", 0, 0, 32'767, u"\r\n5", Arrival::AsItIs, u"\r\n5"},
         Row{"AnInnerLineBreakStays", 0, 0, 32'767, u"\n12\n500\r\n", Arrival::FromElsewhere, u"12\n500"},
@@ -58,6 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"ASelectionLongerThanTheTextCountsAsAllOfIt", 3, 9, 4, u"1234", Arrival::AsItIs, u"1234"},
         Row{"ASmallerLimit", 2, 0, 3, u"345", Arrival::AsItIs, std::nullopt}),
     [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+
+// Not a row of the table above: its text would be made, and copied, by every process of these tests
+// as the table is read, and not only by the one that runs it.
+TEST(PastedText, TenMegabytesIntoAnEmptyBoxAreRefusedWhole) {
+    const std::u16string tenMegabytes(10'000'000, u'1');
+    EXPECT_FALSE(insertion(0, 0, 32'767, std::u16string_view(tenMegabytes), Arrival::FromElsewhere).has_value());
+}
 
 }  // namespace
 }  // namespace tirval
