@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Calls to the wineserver of the Windows program against its control floor and the press's
-# yardstick (press_yardstick_win32: T4, Command1 and two grade buttons alone), counted in the
-# server's own log: from launch to idle, per press of "ВЫЧИСЛИТЬ", per click on a grade button,
-# per press that follows a grade click, per typing of T1's last digit (a click into T1, End,
-# Backspace, a digit) and per press that follows the typing.
+# yardstick (press_yardstick_win32: T4, Command1, two grade buttons and boxes at T1's and T2's
+# places alone), counted in the server's own log: from launch to idle, per press of "ВЫЧИСЛИТЬ",
+# per click on a grade button, per press that follows a grade click, per typing of T1's last
+# digit (a click into T1, End, Backspace, a digit) and per press that follows the typing.
 # The wineserver logs every request of every client once one client runs with WINEDEBUG=+server,
 # on its standard error, which it writes out in full when it ends: a server of its own for each
 # run, its log in a file, and only the thread that makes the program's marks (win32_bench_run.h)
