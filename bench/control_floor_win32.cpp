@@ -124,7 +124,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR commandLine, int showCommand) {
         const auto control = [&](std::string_view name) { return controls.back()[*model.indexOf(name)]; };
         SetWindowTextW(control("T1"), L"1000");
         SetWindowTextW(control("T2"), L"10");
-        bench::countingRun(options.clicks, control("Command1"), control("C1"), control("C2"), handle);
+        bench::countingRun(options.clicks, control("Command1"), control("C1"), control("C2"), control("T1"), handle);
         return 0;
     }
     MSG msg;

@@ -97,8 +97,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int showCo
                        BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, c1, 3);
     HWND gradeB = make(window, L"BUTTON", tirval::win32::wide(c2.caption).c_str(), BS_AUTORADIOBUTTON, c2, 4);
     SendMessageW(gradeA, BM_SETCHECK, BST_CHECKED, 0);
-    make(window, L"EDIT", L"", ES_AUTOHSCROLL | WS_TABSTOP, record("T1"), 5, WS_EX_CLIENTEDGE);
-    make(window, L"EDIT", L"", ES_AUTOHSCROLL | WS_TABSTOP, record("T2"), 6, WS_EX_CLIENTEDGE);
+    HWND t1 = make(window, L"EDIT", L"", ES_AUTOHSCROLL | WS_TABSTOP, record("T1"), 5, WS_EX_CLIENTEDGE);
+    HWND t2 = make(window, L"EDIT", L"", ES_AUTOHSCROLL | WS_TABSTOP, record("T2"), 6, WS_EX_CLIENTEDGE);
     ShowWindow(window, showCommand);
     UpdateWindow(window);
     auto handle = [window](MSG& msg) {
@@ -107,7 +107,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int showCo
         DispatchMessageW(&msg);
     };
     if (options.clicks >= 0) {
-        tirval::bench::countingRun(options.clicks, button, gradeA, gradeB, handle);
+        // The numbers the program's counting run starts with, so that the same keys edit the same text.
+        SetWindowTextW(t1, L"1000");
+        SetWindowTextW(t2, L"10");
+        tirval::bench::countingRun(options.clicks, button, gradeA, gradeB, t1, handle);
         return 0;
     }
     MSG msg;

@@ -38,7 +38,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int showCo
         top.putText("T1", "1000");
         top.putText("T2", "10");
         tirval::bench::countingRun(options.clicks, top.control("Command1"), top.control("C1"),
-                                   top.control("C2"), [&top](MSG& msg) {
+                                   top.control("C2"), top.control("T1"), [&top](MSG& msg) {
                                        if (!top.preTranslate(msg)) {
                                            TranslateMessage(&msg);
                                            DispatchMessageW(&msg);

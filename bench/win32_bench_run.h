@@ -10,8 +10,11 @@
 // C1 and C2 in turn (each a change of selection); then CLICKS times a grade click (marked
 // "tirval-bench-grade-then" and "…-graded-then") and a press after it (marked
 // "tirval-bench-press-after-grade" and "…-pressed-after-grade"), the way a person picks a grade
-// and presses; then it ends. The window class every Windows benchmark registers for its own window
-// is made here too.
+// and presses; then CLICKS times T1's last digit typed afresh (a click into T1, End, Backspace and
+// 0 or 5 in turn, marked "tirval-bench-typing-then" and "…-typed-then") and a press after it
+// (marked "tirval-bench-press-after-typing" and "…-pressed-after-typing"), the way a person
+// corrects a number and presses; then it ends. The window class every Windows benchmark registers
+// for its own window is made here too.
 #pragma once
 
 #include <windows.h>
@@ -105,9 +108,51 @@ inline void click(HWND control, const wchar_t* before, const wchar_t* after, con
     settle(handle);
 }
 
-// The counting run: the marks, and the clicks between them. The caller has put numbers into T1
-// and T2, so that a press of the program succeeds.
-inline void countingRun(int clicks, HWND press, HWND gradeA, HWND gradeB, const std::function<void(MSG&)>& handle) {
+// A key pressed and let go through the system's input, as a keyboard gives it: the virtual key
+// with its scan code, flagged extended for a key of the navigation block (End); the queue handled
+// until quiet for 20 ms, as a person's next key comes.
+inline void key(WORD virtualKey, bool extended, const std::function<void(MSG&)>& handle) {
+    INPUT in[2] = {};
+    in[0].type = INPUT_KEYBOARD;
+    in[0].ki.wVk = virtualKey;
+    in[0].ki.wScan = static_cast<WORD>(MapVirtualKeyW(virtualKey, MAPVK_VK_TO_VSC));
+    in[0].ki.dwFlags = extended ? KEYEVENTF_EXTENDEDKEY : 0;
+    in[1] = in[0];
+    in[1].ki.dwFlags |= KEYEVENTF_KEYUP;
+    SendInput(2, in, sizeof(INPUT));
+    settle(handle, 20);
+}
+
+// The box's last character typed afresh, counted between two marks: the pointer onto the box and
+// let settle, the mark, a click into the box, End, Backspace and the digit, each through the
+// system's input (TranslateMessage makes the digit's WM_CHAR), the mark; then the pointer off the
+// window again.
+inline void typeLast(HWND box, wchar_t digit, const wchar_t* before, const wchar_t* after,
+                     const std::function<void(MSG&)>& handle) {
+    RECT r;
+    GetWindowRect(box, &r);
+    SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    settle(handle);
+    INPUT in[2] = {};
+    in[0].type = INPUT_MOUSE;
+    in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+    in[1] = in[0];
+    in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    mark(before);
+    SendInput(2, in, sizeof(INPUT));
+    settle(handle, 20);
+    key(VK_END, true, handle);
+    key(VK_BACK, false, handle);
+    key(static_cast<WORD>(digit), false, handle);  // the virtual key of a digit is its character
+    mark(after);
+    parkPointer();
+    settle(handle);
+}
+
+// The counting run: the marks, and the clicks and keys between them. The caller has put numbers
+// into T1 (`box`) and T2, so that a press of the program succeeds.
+inline void countingRun(int clicks, HWND press, HWND gradeA, HWND gradeB, HWND box,
+                        const std::function<void(MSG&)>& handle) {
     parkPointer();
     settle(handle);
     mark(L"tirval-bench-idle");
@@ -118,6 +163,10 @@ inline void countingRun(int clicks, HWND press, HWND gradeA, HWND gradeB, const 
     for (int i = 0; i < clicks; ++i) {
         click(i % 2 == 0 ? gradeB : gradeA, L"tirval-bench-grade-then", L"tirval-bench-graded-then", handle);
         click(press, L"tirval-bench-press-after-grade", L"tirval-bench-pressed-after-grade", handle);
+    }
+    for (int i = 0; i < clicks; ++i) {
+        typeLast(box, i % 2 == 0 ? L'0' : L'5', L"tirval-bench-typing-then", L"tirval-bench-typed-then", handle);
+        click(press, L"tirval-bench-press-after-typing", L"tirval-bench-pressed-after-typing", handle);
     }
 }
 

@@ -291,18 +291,21 @@ void Form::noticeSelection(std::size_t index) {
     }
 }
 
+// Tab and the arrows without Ctrl or Alt move the focus as the form model says; every other
+// message goes to the dialog manager. The key is looked at first: under Wine each question about
+// the keyboard's state or the focus is a call to the server, which a typed character needs none of.
 bool Form::preTranslate(MSG& msg) {
     if (window_ == nullptr || (msg.hwnd != window_ && !IsChild(window_, msg.hwnd))) return false;
-    if (msg.message == WM_KEYDOWN && (GetKeyState(VK_CONTROL) & 0x8000) == 0 &&
-        (GetKeyState(VK_MENU) & 0x8000) == 0) {
-        const std::optional<std::size_t> focus = indexOf(GetFocus());
-        if (msg.wParam == VK_TAB) {
-            win32::moveTab(model_, windows_, focus, (GetKeyState(VK_SHIFT) & 0x8000) != 0);
-            return true;
-        }
-        if (const std::optional<ArrowKey> arrow = win32::arrowOf(msg.wParam);
-            arrow && focus && win32::moveAmongOptions(model_, windows_, *focus, *arrow)) {
-            return true;
+    if (msg.message == WM_KEYDOWN) {
+        const std::optional<ArrowKey> arrow = win32::arrowOf(msg.wParam);
+        if ((msg.wParam == VK_TAB || arrow) && (GetKeyState(VK_CONTROL) & 0x8000) == 0 &&
+            (GetKeyState(VK_MENU) & 0x8000) == 0) {
+            const std::optional<std::size_t> focus = indexOf(GetFocus());
+            if (msg.wParam == VK_TAB) {
+                win32::moveTab(model_, windows_, focus, (GetKeyState(VK_SHIFT) & 0x8000) != 0);
+                return true;
+            }
+            if (focus && win32::moveAmongOptions(model_, windows_, *focus, *arrow)) return true;
         }
     }
     return IsDialogMessageW(window_, &msg) != FALSE;
