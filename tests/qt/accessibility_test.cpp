@@ -4,8 +4,9 @@
 // button, the grade buttons' descriptions and order, the mode frame's name, and the result
 // spoken after a press.
 #include <QAccessible>
-#include <QAccessibleActionInterface>
 #include <QAccessibleInterface>
+#include <QApplication>
+#include <QTest>
 
 #include <functional>
 #include <map>
@@ -13,7 +14,7 @@
 #include <vector>
 
 #include "platform/qt/accessibility.h"
-#include "window_fixture.h"
+#include "window_driver.h"
 
 namespace tirval::testing {
 namespace {
@@ -25,31 +26,31 @@ QAccessibleInterface* accessible(QWidget* w) { return QAccessible::queryAccessib
 // The read-out and the banner are in the Tab order (the tests of every front end walk it), and
 // drawn without a border.
 TEST_F(QtAccessibility, BannerAndReadOutHaveNoBorder) {
-    EXPECT_FALSE(box("T4")->hasFrame());
-    EXPECT_FALSE(box("Text1")->hasFrame());
-    EXPECT_TRUE(box("T1")->hasFrame());
+    EXPECT_FALSE(window->box("T4")->hasFrame());
+    EXPECT_FALSE(window->box("Text1")->hasFrame());
+    EXPECT_TRUE(window->box("T1")->hasFrame());
 }
 
 // Toggle through accessibility switches the captions as a click does.
 TEST_F(QtAccessibility, ToggleActionSwitchesCaptions) {
-    accessible(w("O2"))->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-    accessible(w("B2"))->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-    EXPECT_TRUE(shown("L3"));
-    EXPECT_FALSE(shown("L4"));
-    EXPECT_TRUE(shown("L10"));
-    EXPECT_TRUE(shown("L6"));
-    EXPECT_TRUE(shown("L7"));
-    EXPECT_TRUE(shown("T3"));
-    EXPECT_EQ(w("T4")->accessibleName(), "ДЛИНА, мм");
+    window->selectByAccessibilityAction("O2");
+    window->selectByAccessibilityAction("B2");
+    EXPECT_TRUE(window->shown("L3"));
+    EXPECT_FALSE(window->shown("L4"));
+    EXPECT_TRUE(window->shown("L10"));
+    EXPECT_TRUE(window->shown("L6"));
+    EXPECT_TRUE(window->shown("L7"));
+    EXPECT_TRUE(window->shown("T3"));
+    EXPECT_EQ(window->control("T4")->accessibleName(), "ДЛИНА, мм");
 }
 
 TEST_F(QtAccessibility, ArrowFromAnUnselectedButtonMovesOnlyTheFocus) {
-    clickOption("C20");
-    w("C21")->setFocus();
-    QTest::keyClick(w("C21"), Qt::Key_Down);
-    EXPECT_EQ(QApplication::focusWidget(), w("C22"));
-    EXPECT_TRUE(option("C20")->isChecked());
-    EXPECT_FALSE(option("C22")->isChecked());
+    window->click("C20");
+    window->focus("C21");
+    window->key(Key::Down);
+    EXPECT_EQ(QApplication::focusWidget(), window->control("C22"));
+    EXPECT_TRUE(window->option("C20")->isChecked());
+    EXPECT_FALSE(window->option("C22")->isChecked());
 }
 
 TEST_F(QtAccessibility, GradesAreDescribedByTheirColumnAndTheModeFrameIsNamed) {
@@ -58,19 +59,19 @@ TEST_F(QtAccessibility, GradesAreDescribedByTheirColumnAndTheModeFrameIsNamed) {
         {"C20", "АЛЮМИНИЙ"}, {"C27", "ТИТАН"}, {"C39", "ТИТАН"},
     };
     for (const auto& [name, heading] : cases) {
-        EXPECT_EQ(accessible(w(name))->text(QAccessible::Description), heading) << name;
+        EXPECT_EQ(accessible(window->control(name))->text(QAccessible::Description), heading) << name;
     }
-    EXPECT_EQ(accessible(w("O1"))->text(QAccessible::Description), "");
-    EXPECT_EQ(accessible(w("F1"))->text(QAccessible::Name), "ВИД РАСЧЕТА");
-    EXPECT_EQ(accessible(w("F1"))->role(), QAccessible::Grouping);
-    EXPECT_EQ(accessible(w("F2"))->text(QAccessible::Name), "ФОРМА");
-    EXPECT_EQ(accessible(w("F3"))->text(QAccessible::Name), "МАРКА МЕТАЛЛА");
+    EXPECT_EQ(accessible(window->control("O1"))->text(QAccessible::Description), "");
+    EXPECT_EQ(accessible(window->control("F1"))->text(QAccessible::Name), "ВИД РАСЧЕТА");
+    EXPECT_EQ(accessible(window->control("F1"))->role(), QAccessible::Grouping);
+    EXPECT_EQ(accessible(window->control("F2"))->text(QAccessible::Name), "ФОРМА");
+    EXPECT_EQ(accessible(window->control("F3"))->text(QAccessible::Name), "МАРКА МЕТАЛЛА");
 }
 
 // The grade frame's children, to a screen reader: the headings, then each column from top to
 // bottom, whatever the stacking (which puts C15 and C20 after C26 among Qt's children).
 TEST_F(QtAccessibility, GradeFrameChildrenFollowTheScreen) {
-    QAccessibleInterface* f3 = accessible(w("F3"));
+    QAccessibleInterface* f3 = accessible(window->control("F3"));
     std::vector<QString> seen;
     for (int i = 0; i < f3->childCount(); ++i) seen.push_back(f3->child(i)->object()->objectName());
     std::vector<QString> expected{"Label1", "Label2", "Label3"};
@@ -78,33 +79,33 @@ TEST_F(QtAccessibility, GradeFrameChildrenFollowTheScreen) {
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(f3->child(17)->text(QAccessible::Name), "АВ, АД33");  // C15, after «А5, АД0, АД31»
     EXPECT_EQ(f3->child(22)->text(QAccessible::Name), "АМц, АМцС");  // C20
-    EXPECT_EQ(f3->indexOfChild(accessible(w("C26"))), 28);
+    EXPECT_EQ(f3->indexOfChild(accessible(window->control("C26"))), 28);
     // The stacking itself is kept: C19 lies over the right end of C6.
-    const QPoint overlap = w("C19")->geometry().topLeft() + QPoint(2, 8);
-    EXPECT_EQ(w("F3")->childAt(overlap), w("C19"));
+    const QPoint overlap = window->control("C19")->geometry().topLeft() + QPoint(2, 8);
+    EXPECT_EQ(window->control("F3")->childAt(overlap), window->control("C19"));
 }
 
 // The top window is a window to assistive technologies (a frame, over AT-SPI), named by its
 // title, and hands over its controls in reading order, whatever their stacking.
 TEST_F(QtAccessibility, TheWindowIsAFrameThatListsItsControlsInReadingOrder) {
-    QAccessibleInterface* window = accessible(top());
-    EXPECT_EQ(window->role(), QAccessible::Window);
-    EXPECT_EQ(window->text(QAccessible::Name), top()->windowTitle());
+    QAccessibleInterface* frame = accessible(window->top());
+    EXPECT_EQ(frame->role(), QAccessible::Window);
+    EXPECT_EQ(frame->text(QAccessible::Name), window->top()->windowTitle());
     std::vector<QString> seen;
-    for (int i = 0; i < window->childCount(); ++i) seen.push_back(window->child(i)->object()->objectName());
+    for (int i = 0; i < frame->childCount(); ++i) seen.push_back(frame->child(i)->object()->objectName());
     const std::vector<QString> expected{"Text1", "L2", "Label4", "F3", "L0", "F1", "F2", "L4", "L3", "T1",
                                         "L5", "L6", "T2", "L7", "L8", "T3", "Command1", "L9", "L10", "T4"};
     EXPECT_EQ(seen, expected);
-    EXPECT_EQ(window->indexOfChild(accessible(w("T1"))), 9);
-    EXPECT_EQ(accessible(w("T1"))->parent()->object(), top());
+    EXPECT_EQ(frame->indexOfChild(accessible(window->control("T1"))), 9);
+    EXPECT_EQ(accessible(window->control("T1"))->parent()->object(), window->top());
 }
 
 // The banner is named by the address it starts with, not by what is typed into it.
 TEST_F(QtAccessibility, TheBannerIsNamedByItsAddress) {
-    EXPECT_EQ(accessible(w("Text1"))->text(QAccessible::Name), "www.tirval.example");
-    type("Text1", "заметка");
-    EXPECT_EQ(accessible(w("Text1"))->text(QAccessible::Name), "www.tirval.example");
-    EXPECT_EQ(accessible(w("Text1"))->text(QAccessible::Value), "заметка");
+    EXPECT_EQ(accessible(window->control("Text1"))->text(QAccessible::Name), "www.tirval.example");
+    window->type("Text1", "заметка");
+    EXPECT_EQ(accessible(window->control("Text1"))->text(QAccessible::Name), "www.tirval.example");
+    EXPECT_EQ(accessible(window->control("Text1"))->text(QAccessible::Value), "заметка");
 }
 
 // After each switch each box is named by its caption, and a hidden box by nothing. (That a
@@ -122,14 +123,14 @@ TEST_F(QtAccessibility, EachSwitchRenamesTheBoxesAndAHiddenBoxHasNoName) {
         {"O1", "ДЛИНА, мм", "ДИАМЕТР, мм", "ТОЛЩИНА СТЕНКИ, мм", "ВЕС, кг"},
         {"B1", "ДЛИНА, мм", "ДИАМЕТР, мм", "", "ВЕС, кг"},
     };
-    EXPECT_EQ(accessible(w("T3"))->text(QAccessible::Name), "");
+    EXPECT_EQ(accessible(window->control("T3"))->text(QAccessible::Name), "");
     for (const Step& step : steps) {
         SCOPED_TRACE(step.click);
-        clickOption(step.click);
-        EXPECT_EQ(accessible(w("T1"))->text(QAccessible::Name), step.t1);
-        EXPECT_EQ(accessible(w("T2"))->text(QAccessible::Name), step.t2);
-        EXPECT_EQ(accessible(w("T3"))->text(QAccessible::Name), step.t3);
-        EXPECT_EQ(accessible(w("T4"))->text(QAccessible::Name), step.t4);
+        window->click(step.click);
+        EXPECT_EQ(accessible(window->control("T1"))->text(QAccessible::Name), step.t1);
+        EXPECT_EQ(accessible(window->control("T2"))->text(QAccessible::Name), step.t2);
+        EXPECT_EQ(accessible(window->control("T3"))->text(QAccessible::Name), step.t3);
+        EXPECT_EQ(accessible(window->control("T4"))->text(QAccessible::Name), step.t4);
     }
 }
 
@@ -165,30 +166,31 @@ struct Announcing {
 // speaking it is checked over AT-SPI, which the offscreen platform lacks.)
 TEST_F(QtAccessibility, PressNotifiesTheResultWithItsCaption) {
     const Announcing announcing;
-    type("T1", "1000");
-    type("T2", "10");
-    EXPECT_EQ(notifications(top()), std::vector<QString>{});
-    EXPECT_EQ(press(), "");
-    EXPECT_EQ(QApplication::focusWidget(), w("Command1"));
-    EXPECT_EQ(notifications(top()), std::vector<QString>{"ВЕС, кг 0,7005679"});
+    window->type("T1", "1000");
+    window->type("T2", "10");
+    EXPECT_EQ(notifications(window->top()), std::vector<QString>{});
+    EXPECT_EQ(window->press(), "");
+    EXPECT_EQ(QApplication::focusWidget(), window->control("Command1"));
+    EXPECT_EQ(notifications(window->top()), std::vector<QString>{"ВЕС, кг 0,7005679"});
 
     // The same result again is shown afresh, which is what a screen reader speaks.
     QObject* note = nullptr;
-    for (int i = 0; i < accessible(top())->childCount(); ++i) {
-        if (accessible(top())->child(i)->role() == QAccessible::Notification) note = accessible(top())->child(i)->object();
+    for (int i = 0; i < accessible(window->top())->childCount(); ++i) {
+        QAccessibleInterface* child = accessible(window->top())->child(i);
+        if (child->role() == QAccessible::Notification) note = child->object();
     }
     ASSERT_NE(note, nullptr);
     ShowCount shows;
     note->installEventFilter(&shows);
-    EXPECT_EQ(press(), "");
+    EXPECT_EQ(window->press(), "");
     EXPECT_EQ(shows.count, 1);
-    EXPECT_EQ(notifications(top()), std::vector<QString>{"ВЕС, кг 0,7005679"});
+    EXPECT_EQ(notifications(window->top()), std::vector<QString>{"ВЕС, кг 0,7005679"});
 
-    clickOption("O2");
-    w("Command1")->setFocus();
-    EXPECT_EQ(press(), "");
-    EXPECT_EQ(notifications(top()), std::vector<QString>{"ДЛИНА, мм 1427413,4"});
-    EXPECT_EQ(QApplication::focusWidget(), w("Command1"));
+    window->click("O2");
+    window->focus("Command1");
+    EXPECT_EQ(window->press(), "");
+    EXPECT_EQ(notifications(window->top()), std::vector<QString>{"ДЛИНА, мм 1427413,4"});
+    EXPECT_EQ(QApplication::focusWidget(), window->control("Command1"));
 }
 
 // Once spoken, the notification is hidden: a screen reader walking the window later finds no
@@ -196,30 +198,30 @@ TEST_F(QtAccessibility, PressNotifiesTheResultWithItsCaption) {
 TEST_F(QtAccessibility, TheNotificationIsHiddenOnceSpoken) {
     const Announcing announcing;
     qt::setNotificationShownFor(20);
-    type("T1", "1000");
-    type("T2", "10");
-    EXPECT_EQ(press(), "");
-    EXPECT_EQ(notifications(top()), std::vector<QString>{"ВЕС, кг 0,7005679"});
-    EXPECT_TRUE(QTest::qWaitFor([this] { return notifications(top()).empty(); }, 2000));
+    window->type("T1", "1000");
+    window->type("T2", "10");
+    EXPECT_EQ(window->press(), "");
+    EXPECT_EQ(notifications(window->top()), std::vector<QString>{"ВЕС, кг 0,7005679"});
+    EXPECT_TRUE(QTest::qWaitFor([this] { return notifications(window->top()).empty(); }, 2000));
     qt::setNotificationShownFor(qt::notificationShownForDefault);
 }
 
 // With no assistive technology active, a press shows no notification at all.
 TEST_F(QtAccessibility, PressWithoutAssistiveTechnologyNotifiesNothing) {
     ASSERT_FALSE(QAccessible::isActive());
-    type("T1", "1000");
-    type("T2", "10");
-    EXPECT_EQ(press(), "");
-    EXPECT_EQ(box("T4")->text(), "0,7005679");
-    EXPECT_EQ(notifications(top()), std::vector<QString>{});
+    window->type("T1", "1000");
+    window->type("T2", "10");
+    EXPECT_EQ(window->press(), "");
+    EXPECT_EQ(window->box("T4")->text(), "0,7005679");
+    EXPECT_EQ(notifications(window->top()), std::vector<QString>{});
 }
 
 TEST_F(QtAccessibility, FailedPressNotifiesNothing) {
     const Announcing announcing;
-    type("T1", "1000");
-    type("T2", "десять");
-    EXPECT_NE(press(), "");
-    EXPECT_EQ(notifications(top()), std::vector<QString>{});
+    window->type("T1", "1000");
+    window->type("T2", "десять");
+    EXPECT_NE(window->press(), "");
+    EXPECT_EQ(notifications(window->top()), std::vector<QString>{});
 }
 
 }  // namespace

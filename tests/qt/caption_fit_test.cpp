@@ -6,12 +6,13 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 
 #include "layout_oracle.h"
-#include "window_fixture.h"
+#include "window_driver.h"
 
 namespace tirval::testing {
 namespace {
@@ -20,13 +21,13 @@ using Captions = WindowTest;
 
 TEST_F(Captions, ArialIsLiberationSansInEveryControl) {
     for (const ExpectedControl& e : expectedLayout) {
-        EXPECT_EQ(QFontInfo(w(e.name)->font()).family(), "Liberation Sans") << e.name;
+        EXPECT_EQ(QFontInfo(window->control(e.name)->font()).family(), "Liberation Sans") << e.name;
     }
 }
 
 TEST_F(Captions, TheLongestResultTextsFitTheReadOut) {
-    const QFontMetrics metrics(w("T4")->font());
-    const int room = box("T4")->contentsRect().width() - 8;  // less the box's inner margins
+    const QFontMetrics metrics(window->control("T4")->font());
+    const int room = window->box("T4")->contentsRect().width() - 8;  // less the box's inner margins
     for (const char* text : {"-8,8888888E+38", "-1,17549435E-38", "-888888880000000",
                              "-0,0000888888888"}) {
         EXPECT_LE(metrics.horizontalAdvance(QString::fromLatin1(text)), room) << text;
@@ -40,10 +41,10 @@ int advance(QWidget* c, const QString& text) { return QFontMetrics(c->font()).ho
 TEST_F(Captions, EveryCaptionFitsItsControl) {
     for (const char* mode : {"O2", "O1"}) {
         for (const char* shape : {"B3", "B2", "B1"}) {
-            clickOption(mode);
-            clickOption(shape);
+            window->click(mode);
+            window->click(shape);
             for (const ExpectedControl& e : expectedLayout) {
-                QWidget* c = w(e.name);
+                QWidget* c = window->control(e.name);
                 if (c->isHidden()) continue;
                 SCOPED_TRACE(std::string(e.name) + " with " + mode + ", " + shape);
                 if (auto* label = qobject_cast<QLabel*>(c)) {

@@ -2,6 +2,7 @@
 // The built Qt window against the written-out layout: every control's place, container, font,
 // caption and start state, the stacking of overlapping siblings and the Tab chain.
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 
 #include <algorithm>
@@ -10,7 +11,7 @@
 #include <vector>
 
 #include "layout_oracle.h"
-#include "window_fixture.h"
+#include "window_driver.h"
 
 namespace tirval::testing {
 namespace {
@@ -57,15 +58,15 @@ bool takesFocus(ExpectedKind kind) {
 using LayoutOracle = WindowTest;
 
 TEST_F(LayoutOracle, WindowHasItsNameSizeAndExactlyTheListedControls) {
-    EXPECT_EQ(top()->objectName(), expectedWindowName);
-    EXPECT_EQ(top()->windowTitle(), "Тирвал — вес и длина металлопроката");
-    EXPECT_EQ(top()->size(), QSize(px(expectedClientWidth), px(expectedClientHeight)));
+    EXPECT_EQ(window->top()->objectName(), expectedWindowName);
+    EXPECT_EQ(window->top()->windowTitle(), "Тирвал — вес и длина металлопроката");
+    EXPECT_EQ(window->top()->size(), QSize(px(expectedClientWidth), px(expectedClientHeight)));
     EXPECT_EQ(std::size(expectedLayout), 67U);
 
     std::vector<QString> expected;
     for (const ExpectedControl& e : expectedLayout) expected.emplace_back(e.name);
     std::vector<QString> built;
-    for (QWidget* c : top()->findChildren<QWidget*>()) {
+    for (QWidget* c : window->top()->findChildren<QWidget*>()) {
         if (!c->objectName().isEmpty() && !c->objectName().startsWith("qt_")) built.push_back(c->objectName());
     }
     std::sort(expected.begin(), expected.end());
@@ -76,7 +77,7 @@ TEST_F(LayoutOracle, WindowHasItsNameSizeAndExactlyTheListedControls) {
 TEST_F(LayoutOracle, EveryControlStandsInItsPlaceWithItsFontAndCaption) {
     for (const ExpectedControl& e : expectedLayout) {
         SCOPED_TRACE(e.name);
-        QWidget* c = w(e.name);
+        QWidget* c = window->control(e.name);
         ASSERT_NE(c, nullptr);
         EXPECT_TRUE(isKind(c, e.kind));
         EXPECT_EQ(c->geometry(), expectedGeometry(e));
@@ -107,7 +108,7 @@ TEST_F(LayoutOracle, EveryControlStandsInItsPlaceWithItsFontAndCaption) {
 TEST_F(LayoutOracle, EveryControlStartsInItsState) {
     for (const ExpectedControl& e : expectedLayout) {
         SCOPED_TRACE(e.name);
-        QWidget* c = w(e.name);
+        QWidget* c = window->control(e.name);
         ASSERT_NE(c, nullptr);
         EXPECT_EQ(c->isHidden(), !e.visible);
         EXPECT_TRUE(c->isEnabled());
@@ -128,7 +129,7 @@ TEST_F(LayoutOracle, SiblingsStackByTheirNumbers) {
                   [](const ExpectedControl* a, const ExpectedControl* b) { return a->stack > b->stack; });
         std::vector<QString> expected;
         for (const ExpectedControl* e : members) expected.emplace_back(e->name);
-        QWidget* parent = container.empty() ? top() : w(container.c_str());
+        QWidget* parent = container.empty() ? window->top() : window->control(container.c_str());
         std::vector<QString> built;
         for (QObject* o : parent->children()) {
             if (auto* c = qobject_cast<QWidget*>(o); c != nullptr && !c->objectName().isEmpty() &&
@@ -149,9 +150,9 @@ TEST_F(LayoutOracle, OverlappingSiblingsShowTheUpperOne) {
             const QRect overlap = expectedGeometry(a).intersected(expectedGeometry(b));
             if (overlap.isEmpty()) continue;
             ++pairs;
-            QWidget* parent = *a.container ? w(a.container) : top();
+            QWidget* parent = *a.container ? window->control(a.container) : window->top();
             QWidget* found = parent->childAt(overlap.center());
-            QWidget* upper = w(a.name);
+            QWidget* upper = window->control(a.name);
             EXPECT_TRUE(found == upper || upper->isAncestorOf(found))
                 << a.name << " must lie over " << b.name << ", found "
                 << (found ? found->objectName().toStdString() : "nothing");
@@ -175,7 +176,7 @@ TEST_F(LayoutOracle, FocusChainFollowsTheTabIndexes) {
     ASSERT_EQ(expected.front(), "O1");
 
     std::vector<QString> chain;
-    QWidget* start = w("O1");
+    QWidget* start = window->control("O1");
     QWidget* c = start;
     do {
         const QString name = c->objectName();

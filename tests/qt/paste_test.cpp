@@ -1,73 +1,39 @@
 // SPDX-License-Identifier: MIT
 // Texts that reach a box from outside, by each route Qt offers: Shift+Insert, the context menu,
 // a middle click, a drop; the limit of a box against the selection.
-#include <QAction>
+#include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
-#include <QMenu>
-#include <QMimeData>
 
-#include <functional>
 #include <iostream>
+#include <optional>
 
 #include "tests/support/messages.h"
-#include "window_fixture.h"
+#include "window_driver.h"
 
 namespace tirval::testing {
 namespace {
 
 using BadInput = WindowTest;
 
-// The ways a text reaches a box from outside, each as the user does it.
-enum class Route { CtrlV, ShiftInsert, ContextMenu, MiddleClick, Drop };
+// The ways a text reaches a box from outside that only Qt has, each as the user does it.
+enum class Route { MiddleClick, Drop };
 
 const char* nameOf(Route r) {
     switch (r) {
-        case Route::CtrlV: return "Ctrl+V";
-        case Route::ShiftInsert: return "Shift+Insert";
-        case Route::ContextMenu: return "the context menu's paste";
         case Route::MiddleClick: return "a middle click";
         case Route::Drop: return "a drop";
     }
     return "";
 }
 
-// Brings the text into the box by the route; false when this platform has no such route.
-bool bring(QLineEdit* box, Route route, const QString& text) {
-    QClipboard* clipboard = QApplication::clipboard();
+// Brings the text into the box by the route; returns the messages it raised, or nothing when
+// this platform has no such route.
+std::optional<std::string> bring(QtWindowDriver& window, std::string_view box, Route route, const QString& text) {
     switch (route) {
-        case Route::CtrlV:
-            clipboard->setText(text);
-            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-            return true;
-        case Route::ShiftInsert:
-            clipboard->setText(text);
-            QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
-            return true;
-        case Route::ContextMenu: {
-            clipboard->setText(text);
-            EXPECT_EQ(pasteFromContextMenu(box), MenuPaste::Chosen) << "no paste in the context menu";
-            return true;
-        }
-        case Route::MiddleClick:
-            if (!clipboard->supportsSelection()) return false;
-            clipboard->setText(text, QClipboard::Selection);
-            QTest::mouseClick(box, Qt::MiddleButton, {}, box->rect().center());
-            return true;
-        case Route::Drop: {
-            QMimeData data;
-            data.setText(text);
-            const QPoint at = box->rect().center();
-            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(box, &enter);
-            QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(box, &move);
-            QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(box, &drop);
-            return true;
-        }
+        case Route::MiddleClick: return window.pasteSelection(box, text);
+        case Route::Drop: return window.drop(box, text);
     }
-    return false;
+    return std::nullopt;
 }
 
 constexpr const char* tooLong = messages::textTooLong;
@@ -84,18 +50,17 @@ TEST_F(BadInput, ATextLongerThanABoxHoldsIsRefusedWholeByAMiddleClickAndADrop) {
     for (const Route route : {Route::MiddleClick, Route::Drop}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(nameOf(route)) + " of " + std::to_string(c.length) + " characters");
-            type("T1", "");
+            window->type("T1", "");
             const QString text = QString(c.length, QLatin1Char('1'));
-            bool routed = true;
-            const QString message = messageAfter([&] { routed = bring(box("T1"), route, text); });
-            if (!routed) {
+            const std::optional<std::string> message = bring(*window, "T1", route, text);
+            if (!message) {
                 std::cout << "[  NOTE    ] " << nameOf(route) << " is not offered on this platform\n";
                 break;
             }
-            EXPECT_EQ(textOf("T1").size(), c.taken ? c.length : 0);
-            EXPECT_EQ(message, c.taken ? "" : tooLong);
+            EXPECT_EQ(window->box("T1")->text().size(), c.taken ? c.length : 0);
+            EXPECT_EQ(*message, c.taken ? "" : tooLong);
             if (!c.taken) {
-                EXPECT_EQ(top()->focusWidget(), w("T1"));
+                EXPECT_EQ(window->top()->focusWidget(), window->control("T1"));
             }
         }
     }
@@ -105,17 +70,17 @@ TEST_F(BadInput, ATextLongerThanABoxHoldsIsRefusedWholeByAMiddleClickAndADrop) {
 // Pasted in place of what the box holds, the text may use the room its selection leaves; beside
 // it, it may not.
 TEST_F(BadInput, TheSelectionMakesRoomForAPaste) {
-    type("T2", "10");
-    const QString text = QString(32'767, QLatin1Char('5'));
-    QTest::keyClick(box("T2"), Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(messageAfter([&] { bring(box("T2"), Route::CtrlV, text); }), "");
-    EXPECT_EQ(textOf("T2"), text);
-    type("T2", "10");
-    box("T2")->end(false);
-    EXPECT_EQ(messageAfter([&] { bring(box("T2"), Route::CtrlV, text); }), tooLong);
-    EXPECT_EQ(textOf("T2"), "10");
-    EXPECT_EQ(messageAfter([&] { bring(box("T2"), Route::Drop, text); }), tooLong);
-    EXPECT_EQ(textOf("T2"), "10");
+    window->type("T2", "10");
+    const std::string text(32'767, '5');
+    window->keyClick(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(window->pasteBy(PasteRoute::CtrlV, text), "");
+    EXPECT_EQ(window->text("T2"), text);
+    window->type("T2", "10");
+    window->box("T2")->end(false);
+    EXPECT_EQ(window->pasteBy(PasteRoute::CtrlV, text), tooLong);
+    EXPECT_EQ(window->text("T2"), "10");
+    EXPECT_EQ(window->drop("T2", QString::fromStdString(text)), tooLong);
+    EXPECT_EQ(window->text("T2"), "10");
 }
 
 }  // namespace

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "window_fixture.h"
+#include "ui/layout_table.h"
+#include "window_driver.h"
 
 namespace tirval::testing {
 namespace {
@@ -77,19 +78,19 @@ TEST_F(Win32Accessibility, BoxesAreNamedByTheCaptionBesideThem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + " " + c.shape);
-        click(c.mode);
-        click(c.shape);
-        EXPECT_EQ(Accessible(h("T1")).name(), c.t1);
-        EXPECT_EQ(Accessible(h("T2")).name(), c.t2);
-        EXPECT_EQ(shown("T3"), c.t3 != nullptr);
+        window->click(c.mode);
+        window->click(c.shape);
+        EXPECT_EQ(Accessible(window->control("T1")).name(), c.t1);
+        EXPECT_EQ(Accessible(window->control("T2")).name(), c.t2);
+        EXPECT_EQ(window->shown("T3"), c.t3 != nullptr);
         if (c.t3 != nullptr) {
-            EXPECT_EQ(Accessible(h("T3")).name(), c.t3);
+            EXPECT_EQ(Accessible(window->control("T3")).name(), c.t3);
         }
-        EXPECT_EQ(Accessible(h("T4")).name(), c.t4);
+        EXPECT_EQ(Accessible(window->control("T4")).name(), c.t4);
     }
     // The rest is the system's own answer for an edit box: its role and its text as the value.
-    type("T1", "1000");
-    const Accessible t1(h("T1"));
+    window->type("T1", "1000");
+    const Accessible t1(window->control("T1"));
     EXPECT_EQ(t1.role(), ROLE_SYSTEM_TEXT);
     EXPECT_EQ(t1.value(), "1000");
 }
@@ -116,7 +117,7 @@ TEST_F(Win32Accessibility, GradesCarryTheirColumnAndTheModeFrameItsName) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
-        const Accessible a(h(c.control));
+        const Accessible a(window->control(c.control));
         EXPECT_EQ(a.name(), c.name);
         EXPECT_EQ(a.description(), c.description);
     }
@@ -154,7 +155,7 @@ TEST_F(Win32Accessibility, GradeFrameListsItsChildrenInScreenOrder) {
         if (std::string name = child.name(); !name.empty() || window == nullptr) return name;
         return Accessible(window).name();
     };
-    const Accessible f3(h("F3"));
+    const Accessible f3(window->control("F3"));
     ASSERT_NE(f3.object, nullptr);
 
     LONG count = 0;
@@ -213,9 +214,9 @@ TEST_F(Win32Accessibility, GradeFrameListsItsChildrenInScreenOrder) {
 
     // The stacking stays as it was: C19 lies above C6, which it overlaps.
     std::vector<HWND> stacked;
-    for (HWND w = GetWindow(h("F3"), GW_CHILD); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) stacked.push_back(w);
+    for (HWND w = GetWindow(window->control("F3"), GW_CHILD); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) stacked.push_back(w);
     const auto at = [&stacked](HWND w) { return std::find(stacked.begin(), stacked.end(), w) - stacked.begin(); };
-    EXPECT_LT(at(h("C19")), at(h("C6")));
+    EXPECT_LT(at(window->control("C19")), at(window->control("C6")));
 }
 
 // Accessibility events on the read-out, and what a screen reader fetching the object of each
@@ -254,27 +255,24 @@ void CALLBACK listen(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG ch
 // A screen reader or an automation tool that sets a box's value to more than it holds is
 // refused with E_INVALIDARG, the box as it was and no message; a press computes with what it kept.
 TEST_F(Win32Accessibility, AValueOverTheLimitIsRefused) {
-    type("T1", "1000");
-    type("T2", "10");
-    Accessible box(h("T1"));
+    window->type("T1", "1000");
+    window->type("T2", "10");
+    Accessible box(window->control("T1"));
     ASSERT_NE(box.object, nullptr);
     const std::wstring over = std::wstring(32'766, L' ') + L"12";
     BSTR value = SysAllocStringLen(over.data(), static_cast<UINT>(over.size()));
-    MessageBoxCatcher catcher;
-    EXPECT_EQ(box.object->put_accValue(box.child, value), E_INVALIDARG);
+    EXPECT_EQ(window->messagesAfter([&] { EXPECT_EQ(box.object->put_accValue(box.child, value), E_INVALIDARG); }), "");
     SysFreeString(value);
-    form->pump();
-    EXPECT_EQ(MessageBoxCatcher::caught(), "");
-    EXPECT_EQ(textOf("T1"), "1000");
-    EXPECT_EQ(press(), "");
-    EXPECT_EQ(textOf("T4"), "0,7005679");
+    EXPECT_EQ(window->text("T1"), "1000");
+    EXPECT_EQ(window->press(), "");
+    EXPECT_EQ(window->text("T4"), "0,7005679");
 }
 
 TEST_F(Win32Accessibility, APressIsAnnouncedOnTheReadOut) {
     // EVENT_OBJECT_LIVEREGIONCHANGED of Windows 8, which Windows 7's headers do not name.
     constexpr DWORD EVENT_OBJECT_LIVEREGIONCHANGED = 0x8019;
     heard().clear();
-    listenedTo() = h("T4");
+    listenedTo() = window->control("T4");
     const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
                                                &listen, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
     ASSERT_NE(hook, nullptr);
@@ -288,22 +286,22 @@ TEST_F(Win32Accessibility, APressIsAnnouncedOnTheReadOut) {
         return out;
     };
 
-    type("T1", "1000");
-    type("T2", "10");
-    ASSERT_EQ(press(), "");
-    form->pump();
+    window->type("T1", "1000");
+    window->type("T2", "10");
+    ASSERT_EQ(window->press(), "");
+    window->form().pump();
     EXPECT_EQ(events(), (std::vector<std::string>{"value: ВЕС, кг 0,7005679", "live: ВЕС, кг 0,7005679"}));
 
-    click("O2");
-    type("T2", "0");
-    EXPECT_NE(press(), "");
-    form->pump();
+    window->click("O2");
+    window->type("T2", "0");
+    EXPECT_NE(window->press(), "");
+    window->form().pump();
     EXPECT_EQ(events(), std::vector<std::string>{});
 
-    type("T1", "1000");
-    type("T2", "10");
-    ASSERT_EQ(press(), "");
-    form->pump();
+    window->type("T1", "1000");
+    window->type("T2", "10");
+    ASSERT_EQ(window->press(), "");
+    window->form().pump();
     EXPECT_EQ(events(), (std::vector<std::string>{"value: ДЛИНА, мм 1427413,4", "live: ДЛИНА, мм 1427413,4"}));
     UnhookWinEvent(hook);
 }
@@ -341,7 +339,7 @@ void CALLBACK listenToNames(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, 
 // Each switch tells screen readers the new name of each box it renames, once (a switch hides
 // one caption before it shows the other), and a box that is hidden is named by nothing.
 TEST_F(Win32Accessibility, EachSwitchTellsTheNewNameOfEachBoxItRenames) {
-    formTold() = form.get();
+    formTold() = &window->form();
     const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_NAMECHANGE, nullptr,
                                                &listenToNames, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
     ASSERT_NE(hook, nullptr);
@@ -362,8 +360,8 @@ TEST_F(Win32Accessibility, EachSwitchTellsTheNewNameOfEachBoxItRenames) {
     for (const Step& step : steps) {
         SCOPED_TRACE(step.click);
         toldNames().clear();
-        click(step.click);
-        form->pump();
+        window->click(step.click);
+        window->form().pump();
         EXPECT_EQ(toldNames(), step.told);
     }
     UnhookWinEvent(hook);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/win32/message_loop.h"
-#include "window_fixture.h"
+#include "window_driver.h"
 
 namespace tirval::testing {
 namespace {
@@ -24,13 +24,11 @@ HWND noWindow() {
 // GetMessageW fails (-1) when asked for the messages of a window that does not exist; the window
 // goes on taking keys afterwards and the loop ends when it is closed, with 0.
 TEST(Win32MessageLoop, AFailureToGetAMessageEndsNothing) {
-    Form form(mainForm(), layoutTable());
-    bindMainWindow(form);
-    form.show(SW_SHOWNORMAL);
-    HWND t1 = form.control("T1");
-    SetFocus(t1);
-    for (const wchar_t ch : std::wstring(L"12,5")) PostMessageW(t1, WM_CHAR, ch, 1);
-    form.pump();
+    Win32WindowDriver window;
+    Form& form = window.form();
+    HWND t1 = window.control("T1");
+    window.focus("T1");
+    window.typeAhead("12,5");
     ASSERT_EQ(windowText(t1), L"12,5");
 
     const HWND invalid = noWindow();
@@ -61,11 +59,9 @@ TEST(Win32MessageLoop, AFailureToGetAMessageEndsNothing) {
 // A WM_QUIT that another program posts, with a code of its own, ends the program as a closed
 // window does, with 0: the exit status is only ever the one the manual page lists.
 TEST(Win32MessageLoop, AQuitWithAnyCodeEndsWithZero) {
-    Form form(mainForm(), layoutTable());
-    bindMainWindow(form);
-    form.show(SW_SHOWNORMAL);
+    Win32WindowDriver window;
     PostThreadMessageW(GetCurrentThreadId(), WM_QUIT, 7, 0);
-    EXPECT_EQ(form.run(), 0);
+    EXPECT_EQ(window.form().run(), 0);
 }
 
 // Failures in a row are waited out, each with a pause; a message between them starts the count

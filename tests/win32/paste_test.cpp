@@ -4,35 +4,23 @@
 #include <string>
 
 #include "clipboard.h"
-#include "paste_routes.h"
 #include "tests/support/messages.h"
-#include "window_fixture.h"
+#include "window_driver.h"
 
 namespace tirval::testing {
 namespace {
 
 constexpr const char* tooLong = messages::textTooLong;
 
-class Win32Paste : public WindowTest {
-protected:
-    // Puts the text on the clipboard and pastes it by the route over the box's whole text;
-    // returns the message that the paste raised, or "".
-    std::string pasteBy(Route route, std::string_view name, const std::wstring& text) {
-        EXPECT_TRUE(putOnClipboard(form->window(), text));
-        HWND box = h(name);
-        SetFocus(box);
-        SendMessageW(box, EM_SETSEL, 0, -1);
-        return pasteClipboardBy(*form, route);
-    }
-};
+using Win32Paste = WindowTest;
 
 // A cell copied from a spreadsheet comes with its line break; the box takes the number and the
 // press computes with it.
 TEST_F(Win32Paste, ASpreadsheetCellGivesItsNumber) {
-    type("T1", "1000");
-    EXPECT_EQ(pasteBy(Route::CtrlV, "T2", L"12,5\r\n"), "");
-    EXPECT_EQ(press(), "");
-    EXPECT_EQ(textOf("T4"), "1,0946373");  // 1000 · 8,92 · 3,14156 · 12,5² / 4000000
+    window->type("T1", "1000");
+    EXPECT_EQ(window->paste("T2", "12,5\r\n"), "");
+    EXPECT_EQ(window->press(), "");
+    EXPECT_EQ(window->text("T4"), "1,0946373");  // 1000 · 8,92 · 3,14156 · 12,5² / 4000000
 }
 
 // A box takes 32 767 characters; one more, or 10 MB, is refused whole with a message by a
@@ -45,17 +33,19 @@ TEST_F(Win32Paste, ATextLongerThanABoxHoldsIsRefusedWholeByAPasteMessage) {
         bool taken;
     };
     const Case cases[] = {{32'768, false}, {10'000'000, false}, {32'767, true}};
-    for (const Route route : {Route::PasteMessage}) {
+    for (const PasteRoute route : {PasteRoute::ContextMenu}) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(nameOf(route)) + " of " + std::to_string(c.length) + " characters");
-            type("T1", "1000");
-            const std::string message = pasteBy(route, "T1", std::wstring(c.length, L'7'));
+            window->type("T1", "1000");
+            window->focus("T1");
+            SendMessageW(window->control("T1"), EM_SETSEL, 0, -1);
+            const std::string message = window->pasteBy(route, std::string(c.length, '7'));
             EXPECT_EQ(message, c.taken ? "" : tooLong);
-            EXPECT_EQ(static_cast<std::size_t>(GetWindowTextLengthW(h("T1"))), c.taken ? c.length : 4);
-            EXPECT_EQ(focused(), "T1");
+            EXPECT_EQ(static_cast<std::size_t>(GetWindowTextLengthW(window->control("T1"))), c.taken ? c.length : 4);
+            EXPECT_EQ(window->focused(), "T1");
         }
     }
-    putOnClipboard(form->window(), L"");
+    putOnClipboard(window->window(), L"");
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "layout_oracle.h"
-#include "window_fixture.h"
+#include "window_driver.h"
 
 namespace tirval::testing {
 namespace {
@@ -27,18 +27,18 @@ const wchar_t* windowClassOf(ExpectedKind kind) {
 using Win32Layout = WindowTest;
 
 TEST_F(Win32Layout, TheWindowIsTheDescribedOne) {
-    EXPECT_EQ(windowText(form->window()), L"Тирвал — вес и длина металлопроката");
+    EXPECT_EQ(windowText(window->window()), L"Тирвал — вес и длина металлопроката");
     RECT client;
-    GetClientRect(form->window(), &client);
+    GetClientRect(window->window(), &client);
     EXPECT_EQ(client.right, expectedClientWidth / twipsPerPixelAt96Dpi);
     EXPECT_EQ(client.bottom, expectedClientHeight / twipsPerPixelAt96Dpi);
-    const LONG_PTR style = GetWindowLongPtrW(form->window(), GWL_STYLE);
+    const LONG_PTR style = GetWindowLongPtrW(window->window(), GWL_STYLE);
     for (const LONG_PTR bit : {WS_CAPTION, WS_SYSMENU, WS_THICKFRAME, WS_MINIMIZEBOX, WS_MAXIMIZEBOX}) {
         EXPECT_EQ(style & bit, bit);
     }
-    EXPECT_EQ(GetMenu(form->window()), nullptr);
-    EXPECT_FALSE(IsIconic(form->window()) || IsZoomed(form->window()));
-    EXPECT_EQ(GetClassLongPtrW(form->window(), GCLP_HBRBACKGROUND), COLOR_BTNFACE + 1);
+    EXPECT_EQ(GetMenu(window->window()), nullptr);
+    EXPECT_FALSE(IsIconic(window->window()) || IsZoomed(window->window()));
+    EXPECT_EQ(GetClassLongPtrW(window->window(), GCLP_HBRBACKGROUND), COLOR_BTNFACE + 1);
 }
 
 TEST_F(Win32Layout, EveryControlStandsInPlaceWithItsFont) {
@@ -46,9 +46,9 @@ TEST_F(Win32Layout, EveryControlStandsInPlaceWithItsFont) {
     for (const ExpectedControl& e : expectedLayout) {
         SCOPED_TRACE(e.name);
         seen.insert(e.name);
-        HWND c = h(e.name);
+        HWND c = window->control(e.name);
         ASSERT_NE(c, nullptr);
-        HWND parent = *e.container == '\0' ? form->window() : h(e.container);
+        HWND parent = *e.container == '\0' ? window->window() : window->control(e.container);
         EXPECT_EQ(GetParent(c), parent);
         RECT r;
         GetWindowRect(c, &r);
@@ -76,34 +76,34 @@ TEST_F(Win32Layout, CaptionsKindsAndStartState) {
     for (const ExpectedControl& e : expectedLayout) {
         SCOPED_TRACE(e.name);
         wchar_t cls[32] = {};
-        GetClassNameW(h(e.name), cls, 32);
+        GetClassNameW(window->control(e.name), cls, 32);
         EXPECT_EQ(CompareStringOrdinal(cls, -1, windowClassOf(e.kind), -1, TRUE), CSTR_EQUAL);
-        const std::wstring caption = windowText(h(e.name));
+        const std::wstring caption = windowText(window->control(e.name));
         if (e.match == CaptionMatch::Exact) {
             EXPECT_EQ(caption, wide(e.caption));
         } else {
             EXPECT_EQ(caption.substr(0, 1), wide(e.caption));
             EXPECT_GT(caption.size(), 1U);
         }
-        EXPECT_EQ(shown(e.name), e.visible);
+        EXPECT_EQ(window->shown(e.name), e.visible);
         if (e.kind == ExpectedKind::OptionButton) {
-            EXPECT_EQ(selected(e.name), e.selected);
+            EXPECT_EQ(window->selected(e.name), e.selected);
         }
     }
     // Selected and hidden at start, by name; the focus on O1.
     std::set<std::string> checked;
     std::set<std::string> hidden;
     for (const ExpectedControl& e : expectedLayout) {
-        if (e.kind == ExpectedKind::OptionButton && selected(e.name)) checked.insert(e.name);
-        if (!shown(e.name)) hidden.insert(e.name);
+        if (e.kind == ExpectedKind::OptionButton && window->selected(e.name)) checked.insert(e.name);
+        if (!window->shown(e.name)) hidden.insert(e.name);
     }
     EXPECT_EQ(checked, (std::set<std::string>{"O1", "B1", "C1"}));
     EXPECT_EQ(hidden, (std::set<std::string>{"T3", "L3", "L6", "L7", "L8", "L10"}));
-    EXPECT_EQ(focused(), "O1");
+    EXPECT_EQ(window->focused(), "O1");
 }
 
 TEST_F(Win32Layout, StylesOfTheKinds) {
-    auto style = [this](const char* name) { return GetWindowLongPtrW(h(name), GWL_STYLE); };
+    auto style = [this](const char* name) { return GetWindowLongPtrW(window->control(name), GWL_STYLE); };
     for (const ExpectedControl& e : expectedLayout) {
         if (e.kind != ExpectedKind::Label || e.alignment == ExpectedAlignment::Left) continue;
         EXPECT_EQ(style(e.name) & SS_TYPEMASK, e.alignment == ExpectedAlignment::Right ? SS_RIGHT : SS_CENTER) << e.name;
@@ -113,11 +113,11 @@ TEST_F(Win32Layout, StylesOfTheKinds) {
     for (const char* box : {"T1", "T2", "T3", "T4", "Text1"}) {
         SCOPED_TRACE(box);
         EXPECT_EQ(style(box) & (ES_READONLY | ES_PASSWORD | ES_MULTILINE | ES_CENTER | ES_RIGHT), 0);
-        EXPECT_EQ(SendMessageW(h(box), EM_GETLIMITTEXT, 0, 0), 32'767);  // the edit control's default
+        EXPECT_EQ(SendMessageW(window->control(box), EM_GETLIMITTEXT, 0, 0), 32'767);  // the edit control's default
         EXPECT_NE(style(box) & WS_TABSTOP, 0);
     }
     // The read-out and the banner are drawn without the sunken border of the input boxes.
-    auto exStyle = [this](const char* name) { return GetWindowLongPtrW(h(name), GWL_EXSTYLE); };
+    auto exStyle = [this](const char* name) { return GetWindowLongPtrW(window->control(name), GWL_EXSTYLE); };
     for (const char* bordered : {"T1", "T2", "T3"}) EXPECT_NE(exStyle(bordered) & WS_EX_CLIENTEDGE, 0) << bordered;
     for (const char* plain : {"T4", "Text1"}) {
         EXPECT_EQ(exStyle(plain) & (WS_EX_CLIENTEDGE | WS_EX_STATICEDGE), 0) << plain;
@@ -131,8 +131,8 @@ TEST_F(Win32Layout, StylesOfTheKinds) {
 // Of two controls of one container, the one with the smaller stack number lies above.
 TEST_F(Win32Layout, StacksAsTheStackNumbers) {
     auto above = [this](const char* upper, const char* lower) {
-        for (HWND w = GetWindow(h(upper), GW_HWNDNEXT); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
-            if (w == h(lower)) return true;
+        for (HWND w = GetWindow(window->control(upper), GW_HWNDNEXT); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) {
+            if (w == window->control(lower)) return true;
         }
         return false;
     };
@@ -167,7 +167,7 @@ TEST_F(Win32Layout, TheBannerAndTheReadOutTakeTheirSystemColours) {
     HDC dc = CreateCompatibleDC(screen);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        HWND box = h(c.name);
+        HWND box = window->control(c.name);
         auto* brush = reinterpret_cast<HBRUSH>(
             SendMessageW(GetParent(box), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(box)));
         ASSERT_NE(brush, nullptr);
@@ -184,7 +184,7 @@ TEST_F(Win32Layout, TheBannerAndTheReadOutTakeTheirSystemColours) {
 // Moved to a monitor of 144 dots per inch, the window scales its controls and fonts by 1.5.
 TEST_F(Win32Layout, RescalesWhenTheDpiChanges) {
     RECT suggested{0, 0, 1300, 900};
-    SendMessageW(form->window(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    SendMessageW(window->window(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
     struct Case {
         const char* name;
         int left, top, width, height, fontHeight;
@@ -197,14 +197,14 @@ TEST_F(Win32Layout, RescalesWhenTheDpiChanges) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RECT r;
-        GetWindowRect(h(c.name), &r);
-        MapWindowPoints(nullptr, GetParent(h(c.name)), reinterpret_cast<POINT*>(&r), 2);
+        GetWindowRect(window->control(c.name), &r);
+        MapWindowPoints(nullptr, GetParent(window->control(c.name)), reinterpret_cast<POINT*>(&r), 2);
         EXPECT_EQ(r.left, c.left);
         EXPECT_EQ(r.top, c.top);
         EXPECT_EQ(r.right - r.left, c.width);
         EXPECT_EQ(r.bottom - r.top, c.height);
         LOGFONTW lf{};
-        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(h(c.name), WM_GETFONT, 0, 0)), sizeof(lf), &lf);
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window->control(c.name), WM_GETFONT, 0, 0)), sizeof(lf), &lf);
         EXPECT_EQ(lf.lfHeight, c.fontHeight);
     }
 }
