@@ -309,6 +309,11 @@ std::optional<LRESULT> answerGetObject(HWND hwnd, WPARAM wParam, std::weak_ptr<c
     return result;
 }
 
+bool screenReaderRunning() {
+    BOOL running = FALSE;
+    return SystemParametersInfoW(SPI_GETSCREENREADER, 0, &running, 0) != FALSE && running != FALSE;
+}
+
 bool Com::start() {
     const Ole* o = ole();
     if (o != nullptr && !std::exchange(tried_, true)) {

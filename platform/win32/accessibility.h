@@ -46,6 +46,9 @@ void clearLiveRegion(HWND box);
 // is read out.
 void announce(HWND box);
 
+// Whether Windows says that a screen reader is running (readers tell it so).
+bool screenReaderRunning();
+
 // Tells screen readers that the control's name changed (a switch showed another caption beside
 // it), so that one with the focus in it reads the new name at once.
 void nameChanged(HWND control);
@@ -61,6 +64,8 @@ public:
     Com& operator=(const Com&) = delete;
     // False without COM's libraries.
     bool start();
+    // Whether start has been called: by a screen reader's first question, or for a live region.
+    [[nodiscard]] bool asked() const { return tried_; }
 
 private:
     bool tried_ = false;    // whether start has run

@@ -649,12 +649,18 @@ void Form::rename(std::size_t box) {
 }
 
 // Tells screen readers that the program wrote the box: its value changed, and as a live region
-// (marked the first time) it is read out without the focus moving to it. The mark is tried once:
-// where it cannot be set (Wine's service answers E_NOTIMPL) a new try on every press would make
-// the service afresh, its class looked up in the registry each time, and fail again; the events
-// are raised on every press all the same.
+// it is read out without the focus moving to it. The mark is made for a screen reader: at the
+// first announcement made while one reads the window (it has asked the window for its objects, or
+// Windows says that one runs), so that a program that no reader reads never loads COM for it (its
+// libraries would cost the first press several milliseconds). It is tried once: where it cannot
+// be set (Wine's service answers E_NOTIMPL) a new try on every press would make the service
+// afresh, its class looked up in the registry each time, and fail again. The events are raised on
+// every press all the same.
 void Form::announce(Control& c) {
-    if (!std::exchange(c.liveTried, true) && com_.start()) c.live = win32::markLiveRegion(c.hwnd);
+    if (!c.liveTried && (com_.asked() || win32::screenReaderRunning())) {
+        c.liveTried = true;
+        if (com_.start()) c.live = win32::markLiveRegion(c.hwnd);
+    }
     win32::announce(c.hwnd);
 }
 
