@@ -306,6 +306,35 @@ TEST_F(Win32Accessibility, APressIsAnnouncedOnTheReadOut) {
     UnhookWinEvent(hook);
 }
 
+// Whether COM is started on this thread, the window's: CoInitializeEx answers S_FALSE then. The
+// call is undone either way.
+bool comStartedHere() {
+    const HRESULT started = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    if (SUCCEEDED(started)) CoUninitialize();
+    return started == S_FALSE;
+}
+
+// The read-out's live-region mark is made for a screen reader: a press in a window that no reader
+// reads starts nothing of COM (its libraries would cost the first press milliseconds); the first
+// one made while Windows says that a reader runs starts it for the mark.
+TEST_F(Win32Accessibility, TheLiveRegionMarkWaitsForAScreenReader) {
+    BOOL readerBefore = FALSE;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETSCREENREADER, 0, &readerBefore, 0));
+    ASSERT_FALSE(readerBefore) << "a screen reader is said to run already";
+    window->type("T1", "1000");
+    window->type("T2", "10");
+    ASSERT_EQ(window->press(), "");
+    EXPECT_FALSE(comStartedHere()) << "a press with no screen reader started COM";
+
+    ASSERT_TRUE(SystemParametersInfoW(SPI_SETSCREENREADER, TRUE, nullptr, 0));
+    const std::string message = window->press();
+    const bool started = comStartedHere();
+    SystemParametersInfoW(SPI_SETSCREENREADER, FALSE, nullptr, 0);
+    EXPECT_EQ(message, "");
+    EXPECT_TRUE(started) << "a press while a screen reader runs did not start COM for the mark";
+    EXPECT_EQ(window->text("T4"), "0,7005679");
+}
+
 // The name changes screen readers are told, as "box: the name an object fetched for the event
 // gives", for the controls of the form under test.
 std::vector<std::string>& toldNames() {
