@@ -7,9 +7,10 @@
 # prefix (tests/win32/installer_test.sh). Exits non-zero on any failure. Installs what it needs
 # first.
 # The tests run in groups side by side, each in a prefix and on a display of its own (so that no
-# window of one takes the focus from another): for each kind, the window tests in five shares,
-# the other tests with the digests, and the installer. The prefixes are copies of one of each
-# kind, made while the programs build.
+# window of one takes the focus from another): for each kind, the window tests in shares (five
+# where there are 15 cores or more, fewer on fewer), the other tests with the digests, and the
+# installer; as many groups at once as there are jobs, at least two. The prefixes are copies of
+# one of each kind, made while the programs build.
 # Usage: scripts/test_windows.sh [ctest options]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -85,14 +86,28 @@ in_prefix() {
         "$@"
     )
 }
-# group NAME ARCH COMMAND...: in_prefix in the background, its output in the group's log.
+# How many groups run at once, and the shares of the window tests: the window tests mostly wait
+# on Wine and the X server, so there may be more of them than cores, but not many more.
+job_count=${CTEST_PARALLEL_LEVEL:-$(nproc)}
+at_once=$(( job_count > 2 ? job_count : 2 ))
+shares=$(( job_count / 3 ))
+shares=$(( shares < 1 ? 1 : shares > 5 ? 5 : shares ))
+
+# group NAME ARCH COMMAND...: in_prefix in the background once fewer than at_once groups run, its
+# output in the group's log and its exit status in NAME.status.
 group_names=()
-group_pids=()
 group() {
     local name=$1 arch=$2
     shift 2
-    (echo "== $name (a $arch prefix)" && in_prefix "$arch" "$@") >"$logs/$name.log" 2>&1 &
-    group_pids+=($!)
+    while [ "$(jobs -rp | wc -l)" -ge "$at_once" ]; do
+        wait -n || true
+    done
+    (
+        status=0
+        (echo "== $name (a $arch prefix)" && in_prefix "$arch" "$@") >"$logs/$name.log" 2>&1 || status=$?
+        echo "$status" >"$logs/$name.status"
+    ) &
+    pids+=($!)
     group_names+=("$name")
 }
 
@@ -110,11 +125,10 @@ done
 # The Win32 window's own tests (Win32…) and those every front end shares (FrontEnd…): one at a
 # time within a share, a process each.
 window_tests='^(Win32|FrontEnd)'
-shares=5
 other_tests() {  # other_tests PRESET TREE [ctest options]
     local preset=$1 tree=$2 failed=0
     shift 2
-    ctest --preset "$preset" -E "$window_tests" -j4 --no-tests=error "$@" || failed=1
+    ctest --preset "$preset" -E "$window_tests" -j $(( job_count < 4 ? job_count : 4 )) --no-tests=error "$@" || failed=1
     same_digests "$tree" || failed=1
     return "$failed"
 }
@@ -128,19 +142,16 @@ for kind in 64 32; do
         group "$kind-bit window tests, share $share of $shares" "$arch" \
             ctest --preset "$preset" -R "$window_tests" -I "$share,,$shares" --no-tests=error "$@"
     done
-    group "$kind-bit other tests and digests" "$arch" other_tests "$preset" "$tree" "$@"
     group "$kind-bit installer and uninstaller" "$arch" tests/win32/installer_test.sh "$build" "$build32"
+    group "$kind-bit other tests and digests" "$arch" other_tests "$preset" "$tree" "$@"
 done
-pids+=("${group_pids[@]}")
-
-for i in "${!group_pids[@]}"; do
-    if ! wait "${group_pids[$i]}"; then
-        status=1
-        echo "FAILED: ${group_names[$i]}" >>"$logs/failed"
-    fi
-done
+wait
 for name in "${group_names[@]}"; do
     cat "$logs/$name.log"
+    if [ "$(cat "$logs/$name.status" 2>/dev/null)" != 0 ]; then
+        status=1
+        echo "FAILED: $name" >>"$logs/failed"
+    fi
 done
 trap 'rm -rf "$made"' EXIT
 # Nothing of the prefixes may reach the user's own desktop menus.
