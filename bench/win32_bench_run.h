@@ -87,22 +87,33 @@ inline void settle(const std::function<void(MSG&)>& handle, DWORD quiet = 100) {
 // The pointer off every window, in the screen's bottom right-hand corner.
 inline void parkPointer() { SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1); }
 
-// A real click, counted between two marks: the pointer onto the control and let settle (a themed
-// control under the pointer repaints itself hot), then the mark, the button down and up through
-// the system's input, the queue handled, the mark; then the pointer off the window again.
-inline void click(HWND control, const wchar_t* before, const wchar_t* after, const std::function<void(MSG&)>& handle) {
+// The pointer onto the middle of the control, let settle: a themed control under the pointer
+// repaints itself hot.
+inline void pointAt(HWND control, const std::function<void(MSG&)>& handle) {
     RECT r;
     GetWindowRect(control, &r);
     SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     settle(handle);
+}
+
+// The left button down and up where the pointer is, through the system's input; the queue
+// handled until quiet for 20 ms.
+inline void leftButton(const std::function<void(MSG&)>& handle) {
     INPUT in[2] = {};
     in[0].type = INPUT_MOUSE;
     in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
     in[1] = in[0];
     in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    mark(before);
     SendInput(2, in, sizeof(INPUT));
     settle(handle, 20);
+}
+
+// A real click, counted between two marks: the pointer onto the control, then the mark, the
+// button down and up, the mark; then the pointer off the window again.
+inline void click(HWND control, const wchar_t* before, const wchar_t* after, const std::function<void(MSG&)>& handle) {
+    pointAt(control, handle);
+    mark(before);
+    leftButton(handle);
     mark(after);
     parkPointer();
     settle(handle);
@@ -129,18 +140,9 @@ inline void key(WORD virtualKey, bool extended, const std::function<void(MSG&)>&
 // window again.
 inline void typeLast(HWND box, wchar_t digit, const wchar_t* before, const wchar_t* after,
                      const std::function<void(MSG&)>& handle) {
-    RECT r;
-    GetWindowRect(box, &r);
-    SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-    settle(handle);
-    INPUT in[2] = {};
-    in[0].type = INPUT_MOUSE;
-    in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    in[1] = in[0];
-    in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    pointAt(box, handle);
     mark(before);
-    SendInput(2, in, sizeof(INPUT));
-    settle(handle, 20);
+    leftButton(handle);
     key(VK_END, true, handle);
     key(VK_BACK, false, handle);
     key(static_cast<WORD>(digit), false, handle);  // the virtual key of a digit is its character
