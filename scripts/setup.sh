@@ -24,9 +24,11 @@ package=("${build[@]}" dpkg-dev file git)
 windows=(cmake ninja-build git libgtest-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
     g++-mingw-w64-i686-posix binutils-mingw-w64-i686 nsis zip)
 sign=(osslsigncode openssl)
-# wine32 comes from the i386 architecture, which is added to dpkg's when it is missing.
-# The Linux build too, whose results the Windows programs' are compared with.
-test_windows=("${build[@]}" "${windows[@]}" "${sign[@]}" wine wine32:i386 xvfb xauth unzip)
+# Both loaders are named: the package wine is content with either, and with wine32 asked for
+# alone apt leaves the 64-bit one out. wine32 comes from the i386 architecture, which is added to
+# dpkg's when it is missing. The Linux build too, whose results the Windows programs' are
+# compared with.
+test_windows=("${build[@]}" "${windows[@]}" "${sign[@]}" wine wine64 wine32:i386 xvfb xauth unzip)
 test=("${run[@]}" "${package[@]}" "${test_windows[@]}"
     libbenchmark-dev
     x11-utils libx11-dev libxdamage-dev libxtst-dev
