@@ -26,8 +26,11 @@ start_virtual_display -br
 xvfb=$XVFB_PID
 prefix=$(mktemp -d)
 log=$(mktemp)
+source scripts/wine_prefix.sh
 cleanup() {
     WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
+    WINEPREFIX=$prefix wineserver -w 2>/dev/null || true
+    forget_wine_server "$prefix"
     rm -rf "$prefix" "$log" "$log.client"
     kill "$xvfb" 2>/dev/null || true
 }

@@ -13,24 +13,29 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 logs=${2:-}
 if [ -z "${TIRVAL_IN_PRIVATE_BUS:-}" ]; then
-    TIRVAL_IN_PRIVATE_BUS=1 exec dbus-run-session -- "$0" "$build" "$logs"
+    # The scratch home is the bus's too, and so of every service the bus starts: Orca writes its
+    # settings through dconf's, which would otherwise write them into the user's own home.
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    mkdir -m 700 "$work/run"
+    status=0
+    HOME=$work XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data \
+        XDG_CACHE_HOME=$work/cache TIRVAL_IN_PRIVATE_BUS=1 TIRVAL_SCRATCH=$work \
+        dbus-run-session -- "$0" "$build" "$logs" || status=$?
+    exit "$status"
 fi
+work=$TIRVAL_SCRATCH
 
 source "$root/tests/atspi/session.sh"
 speechd=""
 orca=""
-work=""
 cleanup() {
     for pid in $orca $speechd; do kill "$pid" 2>/dev/null || true; done
     stop_accessible_program
-    [ -z "$work" ] || rm -rf "$work"
 }
 trap cleanup EXIT
-work=$(mktemp -d)
 [ -n "$logs" ] || logs=$work
 mkdir -p "$logs"
-export HOME=$work XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 # Sound goes nowhere: with a real or missing device speech-dispatcher stalls on the first word.
 printf 'pcm.!default { type null }\n' >"$HOME/.asoundrc"
 

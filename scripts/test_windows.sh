@@ -29,7 +29,14 @@ rm -rf "$logs"
 mkdir -p "$logs"
 made=$(mktemp -d)
 pids=()
-trap 'kill "${pids[@]}" 2>/dev/null || true; rm -rf "$made"' EXIT
+forget_made() {  # the prefixes made here, after their copies
+    local arch
+    for arch in win64 win32; do
+        if [ -d "$made/$arch" ]; then forget_wine_server "$made/$arch"; fi
+    done
+    rm -rf "$made"
+}
+trap 'kill "${pids[@]}" 2>/dev/null || true; forget_made' EXIT
 
 # One prefix of each kind, made beside the builds.
 for arch in win64 win32; do
@@ -153,7 +160,7 @@ for name in "${group_names[@]}"; do
         echo "FAILED: $name" >>"$logs/failed"
     fi
 done
-trap 'rm -rf "$made"' EXIT
+trap forget_made EXIT
 # Nothing of the prefixes may reach the user's own desktop menus.
 check_user_menus || status=1
 if [ "$status" -ne 0 ]; then
