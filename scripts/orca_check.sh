@@ -12,21 +12,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 logs=${2:-}
-if [ -z "${TIRVAL_IN_PRIVATE_BUS:-}" ]; then
-    # The scratch home is the bus's too, and so of every service the bus starts: Orca writes its
-    # settings through dconf's, which would otherwise write them into the user's own home.
-    work=$(mktemp -d)
-    trap 'rm -rf "$work"' EXIT
-    mkdir -m 700 "$work/run"
-    status=0
-    HOME=$work XDG_RUNTIME_DIR=$work/run XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data \
-        XDG_CACHE_HOME=$work/cache TIRVAL_IN_PRIVATE_BUS=1 TIRVAL_SCRATCH=$work \
-        dbus-run-session -- "$0" "$build" "$logs" || status=$?
-    exit "$status"
-fi
-work=$TIRVAL_SCRATCH
-
 source "$root/tests/atspi/session.sh"
+run_in_private_session "$0" "$build" "$logs"
+work=$SESSION_SCRATCH
 speechd=""
 orca=""
 cleanup() {

@@ -5,10 +5,8 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../../build}" && pwd)
-if [ -z "${TIRVAL_IN_PRIVATE_BUS:-}" ]; then
-    TIRVAL_IN_PRIVATE_BUS=1 exec dbus-run-session -- "$0" "$build"
-fi
 source "$here/session.sh"
+run_in_private_session "$0" "$build"
 trap stop_accessible_program EXIT
 start_accessible_program "$build"
 export PROGRAM_PID

@@ -1,11 +1,26 @@
 # SPDX-License-Identifier: MIT
-# Sourced by the screen-reader checks, inside a private D-Bus session (dbus-run-session):
+# Sourced by the screen-reader checks. run_in_private_session SCRIPT ARGS... runs the script
+# again inside a private D-Bus session (dbus-run-session) whose home and configuration, data,
+# cache and runtime folders are a scratch folder, SESSION_SCRATCH inside (the bus and every
+# service it starts, dconf's among them, write there and not into the user's home), removes that
+# folder afterwards and exits with the script's status; inside the session it returns at once.
 # start_accessible_program BUILD starts Xvfb, the accessibility bus and the built program with
 # Qt's AT-SPI bridge on, and gives the program's window the keyboard focus (there is no window
 # manager); it sets PROGRAM_PID and WINDOW_ID. stop_accessible_program ends what it started and
 # removes the runtime folder it made, when the caller had none.
 # shellcheck source=../../scripts/virtual_display.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/virtual_display.sh"
+
+run_in_private_session() {
+    [ -z "${SESSION_SCRATCH:-}" ] || return 0
+    local scratch status=0
+    scratch=$(mktemp -d)
+    trap 'rm -rf "$scratch"' EXIT
+    mkdir -m 700 "$scratch/run"
+    HOME=$scratch XDG_RUNTIME_DIR=$scratch/run XDG_CONFIG_HOME=$scratch/config XDG_DATA_HOME=$scratch/data \
+        XDG_CACHE_HOME=$scratch/cache SESSION_SCRATCH=$scratch dbus-run-session -- "$@" || status=$?
+    exit "$status"
+}
 
 stop_accessible_program() {
     local pid
