@@ -52,7 +52,8 @@ check 'zcat "$root/share/man/man1/tirval.1.gz" | grep -q "^.TH TIRVAL 1 .* $vers
 check 'zcat "$root/share/man/ru/man1/tirval.1.gz" | grep -q "^.SH ИМЯ"'
 # No error and no warning; the notes it only informs of are listed and allowed, but none of its
 # hardening notes.
-lintian --display-info --pedantic --fail-on error,warning "$deb" 2> >(grep -v 'running with root privileges' >&2) \
+# Its temporary files in the scratch folder: lintian leaves a cache of its own in TMPDIR.
+TMPDIR=$work lintian --display-info --pedantic --fail-on error,warning "$deb" 2> >(grep -v 'running with root privileges' >&2) \
     >"$work/lintian.txt" || { cat "$work/lintian.txt"; echo "FAILED: lintian found an error or a warning" >&2; exit 1; }
 cat "$work/lintian.txt"
 check '! grep -q "hardening-" "$work/lintian.txt"'
