@@ -26,7 +26,7 @@ start_virtual_display -br
 xvfb=$XVFB_PID
 prefix=$(mktemp -d)
 log=$(mktemp)
-source scripts/wine_prefix.sh
+source scripts/wine_prefix.sh  # WINEDEBUG and WINEDLLOVERRIDES too
 cleanup() {
     WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
     WINEPREFIX=$prefix wineserver -w 2>/dev/null || true
@@ -35,12 +35,8 @@ cleanup() {
     kill "$xvfb" 2>/dev/null || true
 }
 trap cleanup EXIT
-export WINEPREFIX=$prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-wineserver -p
-wineboot -i >/dev/null 2>&1
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
-wineserver -k
-wineserver -w
+export WINEPREFIX=$prefix
+make_wine_prefix win64 "$prefix"
 
 # The requests of one run: launch to idle, then per click (or per typing) between each pair of
 # marks. With BY_NAME naming a pair (press, grade, press-after-grade, typing, press-after-typing),
