@@ -34,7 +34,7 @@ default_place='C:\Program Files\Tirval'
 other_place='C:\Apps\Tirval'
 menu=$(winepath -u 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs' 2>/dev/null)
 shortcut=$menu/Тирвал.lnk
-files=(tirval.exe uninstall.exe LICENSE.txt THIRD_PARTY_NOTICES.txt)
+files=(tirval.exe uninstall.exe LICENSE.txt THIRD_PARTY_NOTICES.txt GUIDE.ru.txt)
 
 failures=0
 fail() {
@@ -211,12 +211,12 @@ for pair in "$zip64 $build" "$zip32 $build32"; do
     set -- $pair
     listing=$(unzip -l "$1")
     # The zip's files are in its folder Tirval-<version>.
-    for f in tirval.exe LICENSE.txt THIRD_PARTY_NOTICES.txt; do
+    for f in tirval.exe LICENSE.txt THIRD_PARTY_NOTICES.txt GUIDE.ru.txt; do
         grep -q " Tirval-[0-9.]*/$f\$" <<<"$listing" || fail "$(basename "$1") lacks Tirval-<version>/$f"
     done
     unzip -p "$1" 'Tirval-*/tirval.exe' | cmp -s - "$2/app/tirval.exe" || fail "the tirval.exe in $(basename "$1") is not $2/app/tirval.exe"
 done
-ok "the zips hold the program of their kind, LICENSE.txt and THIRD_PARTY_NOTICES.txt"
+ok "the zips hold the program of their kind, LICENSE.txt, THIRD_PARTY_NOTICES.txt and GUIDE.ru.txt"
 
 # The Start-menu entry starts the program.
 from_shortcut
