@@ -98,7 +98,7 @@ std::string arithmeticMessage(const HandlerFailure& f) {
     }
     if (f.cause == FaultCause::Cancellation) {
         return "Длину вычислить нельзя: стенка трубы так тонка по сравнению с диаметром, что точности "
-               "расчёта не хватает, чтобы найти сечение. Проверьте диаметр и толщину стенки" +
+               "расчёта не хватает, чтобы найти сечение. Проверьте размеры трубы" +
                std::string(pressAgain);
     }
     if (f.cause == FaultCause::Underflow) {
