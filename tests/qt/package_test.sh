@@ -32,9 +32,11 @@ check '[ -n "$(dpkg-deb -f "$deb" Description)" ]'
 # The synopsis in English, the long description in English and in Russian, and apt finds the
 # package by either language's word, from an archive of its own in the scratch folder, as on a
 # machine that has it in its sources.
-check 'dpkg-deb -f "$deb" Description | head -n 1 | grep -qx "weight and length of non-ferrous metal stock"'
-check 'dpkg-deb -f "$deb" Description | grep -q "^ Tirval computes the weight"'
-check 'dpkg-deb -f "$deb" Description | grep -q "^ Тирвал вычисляет вес"'
+# (Read once: a pipe that ends early would stop dpkg-deb with SIGPIPE, a failure under pipefail.)
+description=$(dpkg-deb -f "$deb" Description)
+check '[ "$(sed -n 1p <<<"$description")" = "weight and length of non-ferrous metal stock" ]'
+check 'grep -q "^ Tirval computes the weight" <<<"$description"'
+check 'grep -q "^ Тирвал вычисляет вес" <<<"$description"'
 apt_dir=$work/apt
 mkdir -p "$work/archive" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/etc/sources.list.d" \
     "$apt_dir/etc/apt.conf.d" "$apt_dir/etc/preferences.d"
@@ -48,7 +50,8 @@ apt_options=(-o "Dir::Etc=$apt_dir/etc" -o "Dir::Etc::SourceList=$apt_dir/etc/so
     -o "Dir::Cache=$apt_dir/cache" -o Debug::NoLocking=1 -o APT::Sandbox::User=root)
 apt-get "${apt_options[@]}" -qq update >/dev/null
 for word in metal металл; do
-    check 'apt-cache "${apt_options[@]}" search "$word" | grep -q "^tirval - "'
+    found=$(apt-cache "${apt_options[@]}" search "$word")
+    check 'grep -q "^tirval - " <<<"$found"'
 done
 
 dpkg-deb -x "$deb" "$work/root"
