@@ -37,11 +37,11 @@ if(TIRVAL_AUTHENTICODE_SIGNER)
 endif()
 target_compile_definitions(tirval PRIVATE TIRVAL_APP_ID="${TIRVAL_APP_ID}")
 install(TARGETS tirval RUNTIME DESTINATION .)
-# Beside the program, in the install folder and the zip: its licence and the notices of the
-# runtime linked into it, written for Windows (packaging/windows_text.cmake): CRLF, and a byte
-# order mark before their Cyrillic.
+# Beside the program, in the install folder and the zip: its licence, the notices of the
+# runtime linked into it and the user guide in Russian, written for Windows
+# (packaging/windows_text.cmake): CRLF, and a byte order mark before their Cyrillic.
 set(windows_texts "")
-foreach(text LICENSE:LICENSE.txt THIRD_PARTY_NOTICES.txt:THIRD_PARTY_NOTICES.txt)
+foreach(text LICENSE:LICENSE.txt THIRD_PARTY_NOTICES.txt:THIRD_PARTY_NOTICES.txt docs/GUIDE.ru.txt:GUIDE.ru.txt)
     string(REPLACE ":" ";" text "${text}")
     list(GET text 0 source)
     list(GET text 1 name)

@@ -2,8 +2,9 @@
 // libFuzzer target for the text ⇄ number conversions. For any bytes:
 //   - textToNumber refuses them exactly when a reading of the grammar of its own, written here
 //     apart from the conversion, says they are not a number, and for the same reason: nothing
-//     but white space (empty), of the grammar once the white space inside is taken out (a space
-//     inside), not of the grammar (malformed), a number of the grammar beyond the 64-bit range
+//     but white space (empty), a line break or a tab inside (lines or cells pasted together), of
+//     the grammar once the white space inside is taken out (a space inside), not of the grammar
+//     (malformed), a number of the grammar beyond the 64-bit range
 //     (too large); an accepted text has the value strtod gives for its digits;
 //   - the 32-bit value an accepted text stands for, and the first four bytes taken as a 32-bit
 //     value, are written by numberToText in the documented form, with the fewest significant
@@ -85,7 +86,10 @@ constexpr char32_t minusSign = 0x2212;
 // The separators of digit groups: space, no-break space, narrow no-break space, thin space.
 bool isGroupSeparator(char32_t c) { return c == 0x20 || c == 0xA0 || c == 0x202F || c == 0x2009; }
 
-enum class Reading { Empty, Malformed, SpaceInside, Number };
+// Line breaks and the tab: what parts lines and the cells of a table row.
+bool isBreak(char32_t c) { return (c >= 0x09 && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029; }
+
+enum class Reading { Empty, Malformed, SpaceInside, BreakInside, Number };
 
 // What the grammar makes of the code points, which have no white space around them: a sign
 // [+-−]? (the last being U+2212), then a whole-number part, an optional separator (',' or '.')
@@ -138,7 +142,8 @@ Reading readCodePoints(const std::vector<char32_t>& cs, std::string& plain, std:
 }
 
 // What the grammar makes of the text: white space around; the number as above; a text that is
-// not of the grammar but is once the white space inside it is taken out has a space inside.
+// not of the grammar and has a line break or a tab inside has a break inside; one that is not of
+// the grammar but is once the white space inside it is taken out has a space inside.
 Reading readGrammar(std::string_view bytes, std::string& plain, std::string& significant) {
     const std::vector<char32_t> all = decode(bytes);
     std::size_t b = 0;
@@ -149,6 +154,7 @@ Reading readGrammar(std::string_view bytes, std::string& plain, std::string& sig
     const std::vector<char32_t> cs(all.begin() + static_cast<std::ptrdiff_t>(b), all.begin() + static_cast<std::ptrdiff_t>(e));
     const Reading r = readCodePoints(cs, plain, significant);
     if (r != Reading::Malformed) return r;
+    if (std::any_of(cs.begin(), cs.end(), isBreak)) return Reading::BreakInside;
     std::vector<char32_t> without;
     for (const char32_t c : cs) {
         if (!isWhiteSpace(c)) without.push_back(c);
@@ -271,6 +277,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case Reading::Malformed:
             if (n.error != tirval::TextError::Malformed) fail("not of the grammar, not refused as malformed", text);
+            break;
+        case Reading::BreakInside:
+            if (n.error != tirval::TextError::BreakInside) fail("a line break or a tab inside, not refused for it", text);
             break;
         case Reading::SpaceInside:
             if (n.error != tirval::TextError::SpaceInside) fail("of the grammar but for white space inside, not refused for it", text);

@@ -268,13 +268,27 @@ Decimal shortestSurvivingDecimal(float value) {
     return roundedDecimal(value, 9);
 }
 
-// Why a text that textToNumber's grammar refuses is not a number: SpaceInside when it holds white
-// space and, with that taken out, reads as a number, so that the spaces are the only trouble;
-// Malformed otherwise. A number is ASCII but for its minus signs, so any other byte left makes it
-// Malformed; that also keeps the halves of a character that white space parted from being read
-// as one.
+// Whether the white space character that s starts with, n bytes long, breaks a line or is a tab:
+// U+0009 to U+000D, U+0085 next line, U+2028 line separator, U+2029 paragraph separator.
+bool isBreak(std::string_view s, std::size_t n) {
+    if (n == 1) return s[0] != ' ';
+    if (n == 2) return s[1] == '\x85';
+    return s.starts_with("\xE2\x80\xA8") || s.starts_with("\xE2\x80\xA9");
+}
+
+// Why a text that textToNumber's grammar refuses is not a number: BreakInside when it holds a
+// line break or a tab, as several lines or cells pasted at once do; SpaceInside when it holds
+// white space and, with that taken out, reads as a number, so that the spaces are the only
+// trouble; Malformed otherwise. A number is ASCII but for its minus signs, so any other byte left
+// makes it Malformed; that also keeps the halves of a character that white space parted from
+// being read as one.
 TextNumber refused(std::string_view text) {
     const std::string_view s = trimSpaces(text);
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t n = whiteSpaceAt(s.substr(i));
+        if (n != 0 && isBreak(s.substr(i), n)) return {0.0, TextError::BreakInside};
+        i += n != 0 ? n : 1;
+    }
     std::string without;
     without.reserve(s.size());
     for (std::size_t i = 0; i < s.size();) {

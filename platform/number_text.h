@@ -14,6 +14,7 @@ enum class TextError {
     Malformed,   // letters, a second separator, "inf", hexadecimal and other non-numbers
     OutOfRange,  // a magnitude beyond the largest 64-bit value
     SpaceInside, // a number but for white space inside it that does not part digit groups ("1 00")
+    BreakInside, // a line break or a tab inside: several lines or table cells ("12\n500", "20\t3000")
 };
 
 struct TextNumber {
@@ -29,7 +30,9 @@ struct TextNumber {
 // an optional exponent ("1,5e3"). The whole-number part may be written in
 // groups of three digits parted by one space, no-break space (U+00A0), narrow no-break space
 // (U+202F) or thin space (U+2009), the first group of one to three digits: "1 000", "12 345,5",
-// "−1 000". Other white space inside the number is refused as SpaceInside when the text is a
+// "−1 000". A text with a line break or a tab inside it (U+0009 to U+000D, U+0085, U+2028,
+// U+2029) is refused as BreakInside, whatever else it holds: lines or table cells pasted
+// together. Other white space inside the number is refused as SpaceInside when the text is a
 // number without it ("1 00", "1  000", "10 0000", "12, 5", "- 5"), as Malformed otherwise.
 // The value is the nearest 64-bit number; a value too small to represent becomes zero of its
 // sign. Linear in the length.

@@ -85,5 +85,5 @@ echo "Orca after closing the message:"; between "$closed_at" "$end_at"
 
 status=0
 grep -q "ВЕС, кг 0,7005679" <<<"$after_press" || { echo "FAIL: the result was not spoken" >&2; status=1; }
-grep -q "В поле «ДИАМЕТР, мм» должно стоять число" <<<"$after_failure" || { echo "FAIL: the message was not spoken" >&2; status=1; }
+grep -q "В поле «ДИАМЕТР, мм» должно стоять одно число" <<<"$after_failure" || { echo "FAIL: the message was not spoken" >&2; status=1; }
 exit $status

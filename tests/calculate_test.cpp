@@ -424,9 +424,14 @@ const FailureCase failureCases[] = {
     {"tube_both_squares_underflow", "tube, both squares underflow", "O2", "B3", "5", "1e-170", "1e-171", K::Arithmetic, "",
      messages::sectionUnderflows},
 
-    // White space inside a number.
+    // White space inside a number: a line break or a tab, two spreadsheet cells pasted at once;
+    // spaces that part no digit groups.
     {"line_break_inside_a_number", "line break inside a number", "O1", "B1", "1\r\n000", "10", "", K::Text, "T1",
-     messages::spaceInsideLength},
+     messages::breakInsideLength},
+    {"two_cells_of_a_row", "two cells of a row", "O2", "B1", "5", "20\t3000", "", K::Text, "T2",
+     messages::breakInsideDiameter},
+    {"two_cells_of_a_column", "two cells of a column", "O1", "B2", "1000", "2", "12,5\n3,5", K::Text, "T3",
+     messages::breakInsideWidth},
     {"a_group_of_two_digits", "a group of two digits", "O2", "B2", "1", "1 00", "10", K::Text, "T2",
      messages::spaceInsideThickness},
     {"a_space_in_the_fraction", "a space in the fraction", "O1", "B3", "1000", "50", "5,0 5", K::Text, "T3",
@@ -475,7 +480,8 @@ TEST(Calculate, ControlFailureStopsThePress) {
     EXPECT_EQ(failure->status, w.failingStatus);
     EXPECT_EQ(w.textOf("T4"), "");
     EXPECT_EQ(failureMessage(*failure),
-              "Внутренняя ошибка: элемент окна «T2» не ответил (код -2147467259).");
+              "Внутренняя ошибка программы: элемент окна «T2» не ответил (код -2147467259). Попробуйте ещё "
+              "раз, а если ошибка повторится, перезапустите программу.");
 
     // A failure after the write leaves the new result in place.
     FakeWindow late;

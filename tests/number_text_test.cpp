@@ -118,12 +118,22 @@ const RejectedText rejectedTexts[] = {
     {"0x1p3", "0x1p3", TextError::Malformed},
     {"0x10", "0x10", TextError::Malformed},
     {"U0661_U0662", "١٢", TextError::Malformed},
+    // A line break or a tab inside: lines or table cells pasted together, numbers or not.
+    {"1_LF_000", "1\n000", TextError::BreakInside},
+    {"1_CR_LF_2", "1\r\n2", TextError::BreakInside},
+    {"1e_LF_5", "1e\n5", TextError::BreakInside},
+    {"20_tab_3000", "20\t3000", TextError::BreakInside},
+    {"1_tab_000", "1\t000", TextError::BreakInside},
+    {"12_comma_5_CR_LF_3_comma_5", "12,5\r\n3,5", TextError::BreakInside},
+    {"12_comma_5_tab_U0441_U0442", "12,5\tст", TextError::BreakInside},
+    {"1_space_000_VT_2", "1 000\v2", TextError::BreakInside},
+    {"12_U0085_500", "12\xC2\x85" "500", TextError::BreakInside},       // U+0085 next line
+    {"12_U2028_500", "12\xE2\x80\xA8" "500", TextError::BreakInside},  // U+2028 line separator
+    {"12_U2029_500", "12\xE2\x80\xA9" "500", TextError::BreakInside},  // U+2029 paragraph separator
     // White space inside a number where it parts no digit groups: the spaces are the trouble.
-    {"1_LF_000", "1\n000", TextError::SpaceInside},
-    {"1_CR_LF_2", "1\r\n2", TextError::SpaceInside},
     {"12_comma_U2009_5", "12,\xE2\x80\x89" "5", TextError::SpaceInside},
     {"minus_space_5", "- 5", TextError::SpaceInside},
-    {"1e_LF_5", "1e\n5", TextError::SpaceInside},
+    {"12_U3000_500", "12\xE3\x80\x80" "500", TextError::SpaceInside},  // U+3000 ideographic space
     // White space inside a text that would not be a number without it either.
     {"1_space_000_space_U0440_U0443_U0431", "1 000 руб", TextError::Malformed},
     {"1_space_2a", "1 2a", TextError::Malformed},
@@ -222,8 +232,6 @@ const MisgroupedText misgroupedTexts[] = {
     {"FirstGroupOfFour", "1000 000"},
     {"FirstGroupOfTwoThenFour", "10 0000"},
     {"NoBreakSpaceThenSpace", "1\xC2\xA0 000"},
-    {"TabBetweenGroups", "1\t000"},
-    {"LineBreakBetweenGroups", "1\n000"},
     {"IdeographicSpaceBetweenGroups", "1\xE3\x80\x80" "000"},
     {"FigureSpaceBetweenGroups", "1\xE2\x80\x87" "000"},
     {"SpaceInTheFraction", "0,123 456"},

@@ -1,4 +1,7 @@
 // SPDX-License-Identifier: MIT
+// Every message says what is wrong, in which box, and what to do, in words a user of the window
+// reads: no exponent forms, no mathematical signs. Numbers, and a number with its unit, are joined
+// by no-break spaces (U+00A0), so that a message box never wraps an example or a limit in two.
 #include "ui/failure_message.h"
 
 #include "platform/form/form_window.h"
@@ -9,21 +12,28 @@
 namespace tirval {
 namespace {
 
-// The caption the user sees beside the box, in «» quotes.
-std::string boxCaption(const HandlerFailure& f) {
-    const ControlRecord* label = findControl(captionLabel(f.control, f.mode, f.shape));
-    return "«" + std::string(label != nullptr ? label->caption : f.control) + "»";
+// U+00A0, the space inside "1 000" and between a number and its unit.
+#define NBSP "\xC2\xA0"
+
+constexpr const char* pressAgain = " и нажмите «ВЫЧИСЛИТЬ» ещё раз.";
+
+// The caption the user sees beside a box, in «» quotes.
+std::string caption(std::string_view box, CalcMode mode, ProfileShape shape) {
+    const ControlRecord* label = findControl(captionLabel(box, mode, shape));
+    return "«" + std::string(label != nullptr ? label->caption : box) + "»";
 }
 
-// Why a length's divisor is zero, when one input or the density made it so.
+std::string boxCaption(const HandlerFailure& f) { return caption(f.control, f.mode, f.shape); }
+
+// Why a length's divisor is zero, when one input or the grade made it so.
 std::string zeroReason(FaultCause cause) {
     switch (cause) {
         case FaultCause::ZeroDiameter: return "диаметр равен 0";
         case FaultCause::ZeroThickness: return "толщина равна 0";
         case FaultCause::ZeroWidth: return "ширина равна 0";
         case FaultCause::ZeroWall: return "толщина стенки равна 0";
-        case FaultCause::WallEqualsDiameter: return "толщина стенки равна диаметру, и сечение трубы равно 0";
-        case FaultCause::ZeroDensity: return "плотность марки равна 0";
+        case FaultCause::WallEqualsDiameter: return "толщина стенки равна диаметру, и сечение трубы выходит равным 0";
+        case FaultCause::ZeroDensity: return "не выбрана марка металла";
         case FaultCause::None:
         case FaultCause::ResultOverflow:
         case FaultCause::StepOverflow:
@@ -33,22 +43,46 @@ std::string zeroReason(FaultCause cause) {
     return "площадь сечения равна 0";
 }
 
+// What to do about a zero divisor, up to the request to press again.
+std::string zeroRemedy(const HandlerFailure& f) {
+    switch (f.cause) {
+        case FaultCause::ZeroDiameter:
+        case FaultCause::ZeroThickness:
+        case FaultCause::ZeroWidth:
+        case FaultCause::ZeroWall: return "Введите в поле " + boxCaption(f) + " размер больше 0";
+        case FaultCause::WallEqualsDiameter:
+            return "Стенка должна быть тоньше половины диаметра: исправьте число в поле " + boxCaption(f);
+        case FaultCause::ZeroDensity: return "Выберите марку металла";
+        case FaultCause::None:
+        case FaultCause::ResultOverflow:
+        case FaultCause::StepOverflow:
+        case FaultCause::Cancellation:
+        case FaultCause::Underflow: break;
+    }
+    return "Проверьте размеры сечения";
+}
+
 std::string textMessage(const HandlerFailure& f) {
     switch (f.textError) {
         case TextError::Empty:
-            return "Поле " + boxCaption(f) + " не заполнено. Введите число.";
+            return "Поле " + boxCaption(f) + " не заполнено. Введите в него число" + pressAgain;
         case TextError::OutOfRange:
-            return "Число в поле " + boxCaption(f) + " слишком велико.";
+            return "Число в поле " + boxCaption(f) +
+                   " слишком велико для расчёта: видимо, в нём лишние цифры. Исправьте его" + pressAgain;
         case TextError::SpaceInside:
             return "В числе в поле " + boxCaption(f) +
-                   " мешают пробелы: пробелом можно отделять только группы по три цифры в целой "
-                   "части, например 1 000 или 12 345,5. Исправьте число и нажмите «ВЫЧИСЛИТЬ» ещё раз.";
+                   " лишний пробел. Пробелом можно отделять только группы по три цифры в целой части, "
+                   "например 1" NBSP "000 или 12" NBSP "345,5. Уберите лишние пробелы" + pressAgain;
+        case TextError::BreakInside:
+            return "В поле " + boxCaption(f) +
+                   " вставлено несколько строк или ячеек таблицы, а нужно одно число. Оставьте в поле "
+                   "одно число" + pressAgain;
         case TextError::Malformed:
         case TextError::None: break;
     }
     return "В поле " + boxCaption(f) +
-           " должно стоять число, например 12,5 или 1,5e3. Исправьте его и нажмите "
-           "«ВЫЧИСЛИТЬ» ещё раз.";
+           " должно стоять одно число, без букв и единиц измерения, например 12,5 или 1" NBSP "500. "
+           "Исправьте его" + pressAgain;
 }
 
 std::string arithmeticMessage(const HandlerFailure& f) {
@@ -56,44 +90,61 @@ std::string arithmeticMessage(const HandlerFailure& f) {
     // quotient or its rounding to 32 bits means the result itself is too large.
     if (f.fault.has(FpCondition::Overflow)) {
         if (f.cause == FaultCause::ResultOverflow) {
-            return "Результат слишком велик: он больше 3,4E+38. Проверьте введённые числа.";
+            return "Результат слишком велик, и показать его нельзя. Проверьте, нет ли во введённых "
+                   "числах лишних цифр, исправьте их" + std::string(pressAgain);
         }
-        return "Числа слишком велики для расчёта: промежуточное значение больше 1,8E+308. "
-               "Проверьте введённые числа.";
+        return "Введённые числа так велики, что расчёт невозможен. Проверьте, нет ли в них лишних "
+               "цифр, исправьте их" + std::string(pressAgain);
     }
     if (f.cause == FaultCause::Cancellation) {
-        return "Длину вычислить нельзя: сечение трубы не равно 0, но при таких диаметре и толщине "
-               "стенки точности расчёта не хватает, чтобы его найти.";
+        return "Длину вычислить нельзя: стенка трубы так тонка по сравнению с диаметром, что точности "
+               "расчёта не хватает, чтобы найти сечение. Проверьте размеры трубы" +
+               std::string(pressAgain);
     }
     if (f.cause == FaultCause::Underflow) {
-        return "Длину вычислить нельзя: размеры сечения так малы, что при расчёте сечение "
-               "обращается в 0. Проверьте введённые числа.";
-    }
-    if (f.mode == CalcMode::Length && f.fault.has(FpCondition::DivisionByZero)) {
-        return "Длину вычислить нельзя: " + zeroReason(f.cause) + ", а делить на ноль нельзя.";
+        return "Длину вычислить нельзя: размеры сечения так малы, что точности расчёта не хватает, "
+               "чтобы найти сечение. Проверьте размеры сечения" + std::string(pressAgain);
     }
     if (f.mode == CalcMode::Length) {
-        return "Длину вычислить нельзя: вес равен 0 и " + zeroReason(f.cause) +
-               ", а частное 0 ÷ 0 не определено.";
+        // A zero divisor; under a zero weight as well when the operation was invalid.
+        const std::string weight = f.fault.has(FpCondition::DivisionByZero) ? "" : "вес равен 0, и ";
+        return "Длину вычислить нельзя: " + weight + zeroReason(f.cause) + ". " + zeroRemedy(f) + pressAgain;
     }
-    return "Результат не определён. Проверьте введённые числа.";
+    return "Вес вычислить нельзя: при таких числах результат не определён. Проверьте введённые числа" +
+           std::string(pressAgain);
 }
 
-}  // namespace
+// The sentence added when the read-out still shows the result of an earlier press.
+std::string earlierResult(const HandlerFailure& f) {
+    if (f.kind == HandlerFailure::Kind::Control) {
+        return " Результат остался от прошлого расчёта и не пересчитан.";
+    }
+    return " Результат в поле " + caption("T4", f.mode, f.shape) + " остался от прошлого расчёта и не пересчитан.";
+}
 
-std::string failureMessage(const HandlerFailure& failure) {
+std::string message(const HandlerFailure& failure) {
     switch (failure.kind) {
         case HandlerFailure::Kind::Text: return textMessage(failure);
         case HandlerFailure::Kind::Arithmetic: return arithmeticMessage(failure);
         case HandlerFailure::Kind::Control: break;
     }
-    return "Внутренняя ошибка: элемент окна «" + failure.control + "» не ответил (код " +
-           std::to_string(failure.status) + ").";
+    return "Внутренняя ошибка программы: элемент окна «" + failure.control + "» не ответил (код " +
+           std::to_string(failure.status) + "). Попробуйте ещё раз, а если ошибка повторится, "
+           "перезапустите программу.";
+}
+
+}  // namespace
+
+std::string failureMessage(const HandlerFailure& failure, ReadOut readOut) {
+    std::string text = message(failure);
+    if (readOut == ReadOut::EarlierResult) text += earlierResult(failure);
+    return text;
 }
 
 std::string textTooLongMessage() {
     static_assert(maxTextLength == 32767, "the message gives the number");
-    return "Текст не вставлен: в поле помещается не больше 32 767 знаков. Поле осталось как было.";
+    return "Текст не вставлен: в поле помещается не больше 32" NBSP "767" NBSP "знаков, а этот текст длиннее. "
+           "Поле осталось как было.";
 }
 
 }  // namespace tirval

@@ -10,8 +10,10 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 
+#include "platform/number_text.h"
 #include "ui/calculate.h"
 #include "ui/caption_table.h"
 #include "ui/failure_message.h"
@@ -41,9 +43,17 @@ private:
     bool up_ = false;
 };
 
-void report(FormWindow& window, Messages& messages, const std::optional<HandlerFailure>& failure) {
+void report(FormWindow& window, Messages& messages, const std::optional<HandlerFailure>& failure,
+            ReadOut readOut = ReadOut::Empty) {
     if (!failure) return;
-    if (messages.show(failureMessage(*failure))) window.focusBox(failure->control);
+    if (messages.show(failureMessage(*failure, readOut))) window.focusBox(failure->control);
+}
+
+// Whether the read-out shows a number, which a failed press leaves as it was: the result of an
+// earlier one, which the message says was not recalculated.
+ReadOut readOut(Controls& window) {
+    std::string shown;
+    return window.text("T4", shown) >= 0 && textToNumber(shown).ok() ? ReadOut::EarlierResult : ReadOut::Empty;
 }
 
 }  // namespace
@@ -58,7 +68,7 @@ void bindMainWindow(FormWindow& window) {
     window.onClick("Command1", [&window, messages] {
         const std::optional<HandlerFailure> failure = calculate(window);
         if (failure) {
-            report(window, *messages, failure);
+            report(window, *messages, failure, readOut(window));
         } else {
             window.announce("T4");
         }

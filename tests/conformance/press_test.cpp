@@ -49,7 +49,8 @@ TEST_F(FrontEndPress, FillsTheReadOut) {
         window->type("T1", c.t1);
         window->type("T2", c.t2);
         if (*c.t2 == '\0') {
-            EXPECT_EQ(window->press(), "Поле «ДИАМЕТР, мм» не заполнено. Введите число.");
+            EXPECT_EQ(window->press(), "Поле «ДИАМЕТР, мм» не заполнено. Введите в него число и нажмите «ВЫЧИСЛИТЬ» "
+                                       "ещё раз.");
             EXPECT_EQ(window->text("T4"), "");
             window->type("T2", "10");
         }
@@ -72,26 +73,37 @@ TEST_F(FrontEndPress, AFailureIsToldAndLeavesEveryBoxAsItWas) {
         const char* shape;
         std::vector<std::string> good;  // T1, T2, T3 for a press that succeeds first
         std::vector<std::string> bad;   // then these
-        const char* message;
-        const char* focus;  // the box to correct, or where the focus stays
+        const char* message;  // ending in the words that the read-out's result was not recalculated
+        const char* focus;    // the box to correct, or where the focus stays
     };
     const Case cases[] = {
         {"a diameter that is not a number", "O1", "B1", {"1000", "10"}, {"1000", "десять"},
-         "В поле «ДИАМЕТР, мм» должно стоять число, например 12,5 или 1,5e3. Исправьте его и нажмите "
-         "«ВЫЧИСЛИТЬ» ещё раз.",
+         "В поле «ДИАМЕТР, мм» должно стоять одно число, без букв и единиц измерения, например 12,5 или "
+         "1\u00A0500. Исправьте его и нажмите «ВЫЧИСЛИТЬ» ещё раз. Результат в поле «ВЕС, кг» остался от "
+         "прошлого расчёта и не пересчитан.",
          "T2"},
         {"a zero diameter for a length", "O2", "B1", {"1", "10"}, {"5", "0"},
-         "Длину вычислить нельзя: диаметр равен 0, а делить на ноль нельзя.", "T2"},
-        {"an empty weight", "O2", "B1", {"1", "10"}, {"", "10"}, "Поле «ВЕС, кг» не заполнено. Введите число.",
+         "Длину вычислить нельзя: диаметр равен 0. Введите в поле «ДИАМЕТР, мм» размер больше 0 и нажмите "
+         "«ВЫЧИСЛИТЬ» ещё раз. Результат в поле «ДЛИНА, мм» остался от прошлого расчёта и не пересчитан.",
+         "T2"},
+        {"an empty weight", "O2", "B1", {"1", "10"}, {"", "10"},
+         "Поле «ВЕС, кг» не заполнено. Введите в него число и нажмите «ВЫЧИСЛИТЬ» ещё раз. Результат в поле "
+         "«ДЛИНА, мм» остался от прошлого расчёта и не пересчитан.",
          "T1"},
         {"an empty width", "O1", "B2", {"1000", "2", "1000"}, {"1000", "2", ""},
-         "Поле «ШИРИНА, мм» не заполнено. Введите число.", "T3"},
+         "Поле «ШИРИНА, мм» не заполнено. Введите в него число и нажмите «ВЫЧИСЛИТЬ» ещё раз. Результат в "
+         "поле «ВЕС, кг» остался от прошлого расчёта и не пересчитан.",
+         "T3"},
         {"a wall as thick as the diameter", "O2", "B3", {"3", "50", "5"}, {"3", "50", "50"},
-         "Длину вычислить нельзя: толщина стенки равна диаметру, и сечение трубы равно 0, а делить на ноль "
-         "нельзя.",
+         "Длину вычислить нельзя: толщина стенки равна диаметру, и сечение трубы выходит равным 0. Стенка "
+         "должна быть тоньше половины диаметра: исправьте число в поле «ТОЛЩИНА СТЕНКИ, мм» и нажмите "
+         "«ВЫЧИСЛИТЬ» ещё раз. Результат в поле «ДЛИНА, мм» остался от прошлого расчёта и не пересчитан.",
          "T3"},
         {"a weight beyond the 32-bit range", "O1", "B1", {"1000", "10"}, {"1e35", "1e5"},
-         "Результат слишком велик: он больше 3,4E+38. Проверьте введённые числа.", "Command1"},
+         "Результат слишком велик, и показать его нельзя. Проверьте, нет ли во введённых числах лишних цифр, "
+         "исправьте их и нажмите «ВЫЧИСЛИТЬ» ещё раз. Результат в поле «ВЕС, кг» остался от прошлого "
+         "расчёта и не пересчитан.",
+         "Command1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -140,14 +152,25 @@ TEST_F(FrontEndBadInput, NumbersInDigitGroupsAreTakenAndSpacesElsewhereAreTold) 
         {"a spreadsheet cell with a no-break space", "O1", "1\u00A0000\r\n", true, "0,7005679", ""},
         {"a narrow no-break space between groups", "O2", "1\u202F000", true, "1427413,4", ""},
         {"a thin space after the decimal comma", "O2", "1\u2009000,\u2009" "0", true, nullptr,
-         "В числе в поле «ВЕС, кг» мешают пробелы: пробелом можно отделять только группы по три цифры в "
-         "целой части, например 1 000 или 12 345,5. Исправьте число и нажмите «ВЫЧИСЛИТЬ» ещё раз."},
+         "В числе в поле «ВЕС, кг» лишний пробел. Пробелом можно отделять только группы по три цифры в "
+         "целой части, например 1\u00A0000 или 12\u00A0345,5. Уберите лишние пробелы и нажмите «ВЫЧИСЛИТЬ» "
+         "ещё раз."},
         {"a group of two digits", "O1", "1 00", false, nullptr,
-         "В числе в поле «ДЛИНА, мм» мешают пробелы: пробелом можно отделять только группы по три цифры в "
-         "целой части, например 1 000 или 12 345,5. Исправьте число и нажмите «ВЫЧИСЛИТЬ» ещё раз."},
+         "В числе в поле «ДЛИНА, мм» лишний пробел. Пробелом можно отделять только группы по три цифры в "
+         "целой части, например 1\u00A0000 или 12\u00A0345,5. Уберите лишние пробелы и нажмите «ВЫЧИСЛИТЬ» "
+         "ещё раз."},
         {"two spaces between groups", "O1", "1  000", true, nullptr,
-         "В числе в поле «ДЛИНА, мм» мешают пробелы: пробелом можно отделять только группы по три цифры в "
-         "целой части, например 1 000 или 12 345,5. Исправьте число и нажмите «ВЫЧИСЛИТЬ» ещё раз."},
+         "В числе в поле «ДЛИНА, мм» лишний пробел. Пробелом можно отделять только группы по три цифры в "
+         "целой части, например 1\u00A0000 или 12\u00A0345,5. Уберите лишние пробелы и нажмите «ВЫЧИСЛИТЬ» "
+         "ещё раз."},
+        // Two cells of a spreadsheet column, or of a row, copied at once: a number of its own to the
+        // eye («12 500» in a Qt box, «12500» in a Windows one), told as what it is.
+        {"two cells of a column", "O1", "12\n500", true, nullptr,
+         "В поле «ДЛИНА, мм» вставлено несколько строк или ячеек таблицы, а нужно одно число. Оставьте в "
+         "поле одно число и нажмите «ВЫЧИСЛИТЬ» ещё раз."},
+        {"two cells of a row", "O2", "20\t3000\r\n", true, nullptr,
+         "В поле «ВЕС, кг» вставлено несколько строк или ячеек таблицы, а нужно одно число. Оставьте в поле "
+         "одно число и нажмите «ВЫЧИСЛИТЬ» ещё раз."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -186,10 +209,31 @@ TEST_F(FrontEndPress, ReadOutAndBannerStayEditable) {
     EXPECT_EQ(window->text("Text1"), " свой текст");
 }
 
+// The read-out keeps the earlier result after a failed press, and the message says so under the
+// caption the read-out has now, which a switch of the mode may have changed; a note typed into
+// the read-out is no result, and the message says nothing of it.
+TEST_F(FrontEndPress, AFailureSaysTheReadOutWasNotRecalculated) {
+    window->type("T1", "1000");
+    window->type("T2", "10");
+    ASSERT_EQ(window->press(), "");
+    ASSERT_EQ(window->text("T4"), "0,7005679");
+    window->click("O2");
+    window->type("T2", "0");
+    EXPECT_EQ(window->press(),
+              "Длину вычислить нельзя: диаметр равен 0. Введите в поле «ДИАМЕТР, мм» размер больше 0 и нажмите "
+              "«ВЫЧИСЛИТЬ» ещё раз. Результат в поле «ДЛИНА, мм» остался от прошлого расчёта и не пересчитан.");
+    EXPECT_EQ(window->text("T4"), "0,7005679");
+    window->type("T4", "заметка");
+    EXPECT_EQ(window->press(),
+              "Длину вычислить нельзя: диаметр равен 0. Введите в поле «ДИАМЕТР, мм» размер больше 0 и нажмите "
+              "«ВЫЧИСЛИТЬ» ещё раз.");
+    EXPECT_EQ(window->text("T4"), "заметка");
+}
+
 // Whatever is pasted into a box, if it is not a number the press says so for that box and
 // changes nothing.
 TEST_F(FrontEndBadInput, ATextThatIsNotANumberIsToldAndChangesNothing) {
-    enum class Says { NotANumber, TooLarge, Spaces };
+    enum class Says { NotANumber, TooLarge, Spaces, Lines };
     struct Case {
         const char* what;
         std::string text;
@@ -208,6 +252,8 @@ TEST_F(FrontEndBadInput, ATextThatIsNotANumberIsToldAndChangesNothing) {
         {"a no-break space inside a group of three", "12\u00A000", Says::Spaces},
         {"an emoji", "🙂", Says::NotANumber},
         {"a zero-width space after a number", "1e5\u200B", Says::NotANumber},
+        {"two cells of a row", "20\t3000", Says::Lines},
+        {"two lines, one not a number", "12,5\nдесять", Says::Lines},
     };
     const char* const captions[] = {"ДЛИНА, мм", "ДИАМЕТР, мм", "ТОЛЩИНА СТЕНКИ, мм"};  // Weight, Tube
     window->click("B3");  // all three boxes read
@@ -228,19 +274,30 @@ TEST_F(FrontEndBadInput, ATextThatIsNotANumberIsToldAndChangesNothing) {
             ASSERT_EQ(window->text(name), c.text);
             std::string message;
             switch (c.says) {
-                case Says::TooLarge: message = told("Число в поле ", caption, " слишком велико."); break;
+                case Says::TooLarge:
+                    message = told("Число в поле ", caption,
+                                   " слишком велико для расчёта: видимо, в нём лишние цифры. Исправьте его и "
+                                   "нажмите «ВЫЧИСЛИТЬ» ещё раз.");
+                    break;
                 case Says::Spaces:
                     message = told("В числе в поле ", caption,
-                                   " мешают пробелы: пробелом можно отделять только группы по три цифры в "
-                                   "целой части, например 1 000 или 12 345,5. Исправьте число и нажмите "
-                                   "«ВЫЧИСЛИТЬ» ещё раз.");
+                                   " лишний пробел. Пробелом можно отделять только группы по три цифры в "
+                                   "целой части, например 1\u00A0000 или 12\u00A0345,5. Уберите лишние "
+                                   "пробелы и нажмите «ВЫЧИСЛИТЬ» ещё раз.");
+                    break;
+                case Says::Lines:
+                    message = told("В поле ", caption,
+                                   " вставлено несколько строк или ячеек таблицы, а нужно одно число. Оставьте "
+                                   "в поле одно число и нажмите «ВЫЧИСЛИТЬ» ещё раз.");
                     break;
                 case Says::NotANumber:
                     message = told("В поле ", caption,
-                                   " должно стоять число, например 12,5 или 1,5e3. Исправьте его и нажмите "
-                                   "«ВЫЧИСЛИТЬ» ещё раз.");
+                                   " должно стоять одно число, без букв и единиц измерения, например 12,5 или "
+                                   "1\u00A0500. Исправьте его и нажмите «ВЫЧИСЛИТЬ» ещё раз.");
                     break;
             }
+            // The read-out still shows the first press's mass.
+            message += " Результат в поле «ВЕС, кг» остался от прошлого расчёта и не пересчитан.";
             EXPECT_EQ(window->press(), message);
             EXPECT_EQ(window->text("T4"), result);
             EXPECT_EQ(window->focused(), name);
@@ -254,7 +311,8 @@ TEST_F(FrontEndBadInput, ATextThatIsNotANumberIsToldAndChangesNothing) {
 }
 
 constexpr const char* tooLong =
-    "Текст не вставлен: в поле помещается не больше 32 767 знаков. Поле осталось как было.";
+    "Текст не вставлен: в поле помещается не больше 32\u00A0767\u00A0знаков, а этот текст длиннее. Поле "
+    "осталось как было.";
 
 // A box takes a paste of 32 767 characters; one more, or 10 MB, is refused whole with a message,
 // and the box keeps what it held: the number is never cut to a different one.

@@ -13,7 +13,8 @@ namespace {
 using FrontEndTextRoutes = DrivenWindow;
 
 constexpr const char* tooLong =
-    "Текст не вставлен: в поле помещается не больше 32 767 знаков. Поле осталось как было.";
+    "Текст не вставлен: в поле помещается не больше 32\u00A0767\u00A0знаков, а этот текст длиннее. Поле "
+    "осталось как было.";
 
 // A paste goes in at the caret as long as the box stays within 32 767 characters, by each route;
 // one character more is refused whole, instead of going in cut to the room left.
@@ -57,7 +58,7 @@ TEST_F(FrontEndTextRoutes, ARefusedPasteLeavesTheCaretAndTheSelection) {
 }
 
 // A line break inside a pasted text stays, and counts: the text is never cut at it to a different
-// number, and the press says that the white space inside the number is the trouble.
+// number, and the press says that the box holds several lines.
 TEST_F(FrontEndTextRoutes, APastedTextIsKeptWholeAcrossItsInnerLineBreaks) {
     for (const PasteRoute route : pasteRoutes) {
         SCOPED_TRACE(nameOf(route));
@@ -67,9 +68,8 @@ TEST_F(FrontEndTextRoutes, APastedTextIsKeptWholeAcrossItsInnerLineBreaks) {
         EXPECT_EQ(window->pasteBy(route, "1\n000\r\n"), "");
         EXPECT_EQ(window->text("T1"), "1\n000");
         EXPECT_EQ(window->press(),
-                  "В числе в поле «ДЛИНА, мм» мешают пробелы: пробелом можно отделять только группы по три "
-                  "цифры в целой части, например 1 000 или 12 345,5. Исправьте число и нажмите «ВЫЧИСЛИТЬ» "
-                  "ещё раз.");
+                  "В поле «ДЛИНА, мм» вставлено несколько строк или ячеек таблицы, а нужно одно число. "
+                  "Оставьте в поле одно число и нажмите «ВЫЧИСЛИТЬ» ещё раз.");
         // Measured whole, a short first line with a long rest is refused.
         window->placeCaret("T2", 0, 2);
         EXPECT_EQ(window->pasteBy(route, "5\r\n" + std::string(40'000, 'x')), tooLong);

@@ -29,6 +29,30 @@ check 'dpkg-deb -f "$deb" Depends | grep -Eq "(^|, )fonts-liberation(,| |$)"'
 check '! dpkg-deb -f "$deb" Recommends | grep -Eq "qt6-qpa-plugins|fonts-liberation"'
 check 'dpkg-deb -f "$deb" Maintainer | grep -q "@"'
 check '[ -n "$(dpkg-deb -f "$deb" Description)" ]'
+# The synopsis in English, the long description in English and in Russian, and apt finds the
+# package by either language's word, from an archive of its own in the scratch folder, as on a
+# machine that has it in its sources.
+# (Read once: a pipe that ends early would stop dpkg-deb with SIGPIPE, a failure under pipefail.)
+description=$(dpkg-deb -f "$deb" Description)
+check '[ "$(sed -n 1p <<<"$description")" = "weight and length of non-ferrous metal stock" ]'
+check 'grep -q "^ Tirval computes the weight" <<<"$description"'
+check 'grep -q "^ Тирвал вычисляет вес" <<<"$description"'
+apt_dir=$work/apt
+mkdir -p "$work/archive" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/etc/sources.list.d" \
+    "$apt_dir/etc/apt.conf.d" "$apt_dir/etc/preferences.d"
+cp "$deb" "$work/archive/"
+(cd "$work/archive" && dpkg-scanpackages . /dev/null 2>/dev/null >Packages)
+echo "deb [trusted=yes] file:$work/archive ./" >"$apt_dir/etc/sources.list"
+touch "$apt_dir/status"
+apt_options=(-o "Dir::Etc=$apt_dir/etc" -o "Dir::Etc::SourceList=$apt_dir/etc/sources.list"
+    -o "Dir::Etc::SourceParts=$apt_dir/etc/sources.list.d" -o "Dir::Etc::Parts=$apt_dir/etc/apt.conf.d"
+    -o "Dir::State=$apt_dir" -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::State::status=$apt_dir/status"
+    -o "Dir::Cache=$apt_dir/cache" -o Debug::NoLocking=1 -o APT::Sandbox::User=root)
+apt-get "${apt_options[@]}" -qq update >/dev/null
+for word in metal металл; do
+    found=$(apt-cache "${apt_options[@]}" search "$word")
+    check 'grep -q "^tirval - " <<<"$found"'
+done
 
 dpkg-deb -x "$deb" "$work/root"
 root=$work/root/usr
@@ -42,7 +66,7 @@ done
 for size in 16 24 32 48 64 128 256; do
     check "file '$root/share/icons/hicolor/${size}x$size/apps/$app_id.png' | grep -q ': PNG image data, $size x $size,'"
 done
-for f in share/doc/tirval/copyright share/doc/tirval/changelog.gz \
+for f in share/doc/tirval/copyright share/doc/tirval/changelog.gz share/doc/tirval/GUIDE.ru.txt.gz \
          share/man/man1/tirval.1.gz share/man/ru/man1/tirval.1.gz; do
     check "[ -f '$root/$f' ]"
 done
@@ -50,6 +74,8 @@ check 'head -n 1 "$root/share/doc/tirval/copyright" | grep -q "^Format: https://
 check 'zcat "$root/share/doc/tirval/changelog.gz" | head -n 1 | grep -q "^tirval ($version) "'
 check 'zcat "$root/share/man/man1/tirval.1.gz" | grep -q "^.TH TIRVAL 1 .* $version\""'
 check 'zcat "$root/share/man/ru/man1/tirval.1.gz" | grep -q "^.SH ИМЯ"'
+# The user guide, the one text that the Windows files carry too.
+check 'zcat "$root/share/doc/tirval/GUIDE.ru.txt.gz" | cmp -s - "$(dirname "$0")/../../docs/GUIDE.ru.txt"'
 # No error and no warning; the notes it only informs of are listed and allowed, but none of its
 # hardening notes.
 # Its temporary files in the scratch folder: lintian leaves a cache of its own in TMPDIR.

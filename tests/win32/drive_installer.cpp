@@ -13,6 +13,15 @@
 //   drive_installer await ID       waits for a dialog (a message box, a page) with the button ID
 //                                  enabled
 //   drive_installer press ID       the same, and presses it (IDYES 6, IDRETRY 4, Next 1)
+//   drive_installer value KEY NAME FILE
+//                                  writes the string value NAME of the key KEY of
+//                                  HKEY_LOCAL_MACHINE, in the registry's 64-bit view on 64-bit
+//                                  Windows, to FILE (UTF-8), as Wine's reg.exe cannot print
+//                                  Cyrillic into a pipe
+//   drive_installer message FILE ID
+//                                  the same, and writes the texts it shows, one a line, to FILE
+//                                  (UTF-8): its message, and each button as "button ID: text"
+//                                  without the & mark
 // Exit code 0 when it could do so, within a minute.
 #include <windows.h>
 
@@ -203,6 +212,50 @@ int answer(int id, bool pressIt) {
     return 1;
 }
 
+int value(const wchar_t* key, const wchar_t* name, const wchar_t* file) {
+    wchar_t data[1024] = {};
+    DWORD size = sizeof data;
+    HKEY opened = nullptr;
+    LONG status = RegOpenKeyExW(HKEY_LOCAL_MACHINE, key, 0, KEY_READ | KEY_WOW64_64KEY, &opened);
+    if (status == ERROR_SUCCESS) {
+        status = RegGetValueW(opened, nullptr, name, RRF_RT_REG_SZ, nullptr, data, &size);
+        RegCloseKey(opened);
+    }
+    if (status != ERROR_SUCCESS) {
+        std::printf("no such value: error %ld\n", status);
+        return 1;
+    }
+    return writeUtf8(file, data) ? 0 : 1;
+}
+
+// The texts of a message box whose button ID is enabled: its message, then its buttons' as
+// they read on screen.
+int message(const wchar_t* file, int id) {
+    for (int i = 0; i < kTries; ++i) {
+        if (const HWND box = findDialog(id); box != nullptr && IsWindowEnabled(GetDlgItem(box, id))) {
+            std::wstring texts;
+            struct Visit {
+                static BOOL CALLBACK each(HWND window, LPARAM data) {
+                    auto& out = *reinterpret_cast<std::wstring*>(data);
+                    std::wstring t = text(window);
+                    std::erase(t, L'&');
+                    if (!IsWindowVisible(window) || t.empty()) return TRUE;
+                    if (className(window) == L"Button") {
+                        out += L"button " + std::to_wstring(GetDlgCtrlID(window)) + L": ";
+                    }
+                    out += t + L"\n";
+                    return TRUE;
+                }
+            };
+            EnumChildWindows(box, &Visit::each, reinterpret_cast<LPARAM>(&texts));
+            return writeUtf8(file, texts) ? 0 : 1;
+        }
+        Sleep(100);
+    }
+    std::printf("no dialog with button %d appeared\n", id);
+    return 1;
+}
+
 // The texts of the wizard's page once its Next button is enabled: the uninstaller's when it is done.
 int texts(const wchar_t* file) {
     const HWND wizard = awaitWizard();
@@ -246,6 +299,8 @@ int wmain(int argc, wchar_t** argv) {
     if (mode == L"run" && argc == 3) return run(argv[2]);
     if (mode == L"await" && argc == 3) return answer(_wtoi(argv[2]), false);
     if (mode == L"press" && argc == 3) return answer(_wtoi(argv[2]), true);
+    if (mode == L"value" && argc == 5) return value(argv[2], argv[3], argv[4]);
+    if (mode == L"message" && argc == 4) return message(argv[2], _wtoi(argv[3]));
     std::puts("usage: drive_installer running | wizard FILE [TEXTS] | texts FILE | run LINE | await ID | press ID");
     return 2;
 }

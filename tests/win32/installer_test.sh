@@ -27,6 +27,9 @@ expected=$tools/app/tirval.exe  # the program the installer must put in place
 await_window=$tools/tests/win32/await_window.exe
 drive=$tools/tests/win32/drive_installer.exe
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tirval'
+# Where the Run box (Win+R) finds «tirval».
+app_paths='HKLM\Software\Microsoft\Windows\CurrentVersion\App Paths\tirval.exe'
+publisher='Разработчики программы «Тирвал»'
 # The installer before the one for both kinds of Windows, as 1.00 shipped it: the last commit of
 # its script, for the upgrade from it.
 legacy_commit=de450b9c1b148c2f06653340681276039ff99ccd
@@ -34,7 +37,7 @@ default_place='C:\Program Files\Tirval'
 other_place='C:\Apps\Tirval'
 menu=$(winepath -u 'C:\ProgramData\Microsoft\Windows\Start Menu\Programs' 2>/dev/null)
 shortcut=$menu/Тирвал.lnk
-files=(tirval.exe uninstall.exe LICENSE.txt THIRD_PARTY_NOTICES.txt)
+files=(tirval.exe uninstall.exe LICENSE.txt THIRD_PARTY_NOTICES.txt GUIDE.ru.txt)
 
 failures=0
 fail() {
@@ -87,6 +90,9 @@ unix() { winepath -u "$1" 2>/dev/null; }
 value() {  # value NAME: the uninstall key's value, empty when there is none
     wine reg query "$key" /v "$1" /reg:64 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 \+REG_[A-Z_]\+ \+//p"
 }
+app_path() {  # the program that the App Paths key names, empty when there is none
+    wine reg query "$app_paths" /ve /reg:64 2>/dev/null | tr -d '\r' | sed -n 's/^ *.* \+REG_SZ \+//p'
+}
 entries() {  # how many programs of ours the list of installed programs holds
     wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /reg:64 2>/dev/null | tr -d '\r' |
         grep -ci 'tirval$'
@@ -108,7 +114,7 @@ await_gone() {
     done
     return 1
 }
-installed_at() {  # installed_at PLACE VERSION: every file, the key and the shortcut say so
+installed_at() {  # installed_at PLACE VERSION [legacy]: every file, the keys and the shortcut say so (legacy: as the 1.00 installer left them)
     local dir f
     dir=$(unix "$1")
     for f in "${files[@]}"; do
@@ -123,6 +129,10 @@ installed_at() {  # installed_at PLACE VERSION: every file, the key and the shor
     [ "$(value DisplayVersion)" = "$2" ] || fail "the uninstall key gives version '$(value DisplayVersion)', not $2"
     [ "$(value InstallLocation)" = "$1" ] || fail "the uninstall key gives '$(value InstallLocation)', not $1"
     [ "$(entries)" -eq 1 ] || fail "$(entries) entries in the list of installed programs"
+    # The 1.00 installer wrote no App Paths key.
+    if [ "${3:-}" != legacy ]; then
+        [ "$(app_path)" = "$1\tirval.exe" ] || fail "the App Paths key names '$(app_path)', not $1\tirval.exe"
+    fi
     [ -f "$shortcut" ] || fail "no Start-menu shortcut"
 }
 # Files that Windows is to rename or delete at the next reboot.
@@ -136,6 +146,7 @@ nothing_left() {  # nothing_left PLACE...: no files, no key, no shortcut, no cop
         await_gone "$place" || fail "left behind in $place: $(ls -A "$(unix "$place")")"
     done
     [ "$(entries)" -eq 0 ] || fail "the uninstall key is left behind"
+    ! wine reg query "$app_paths" /reg:64 >/dev/null 2>&1 || fail "the App Paths key is left behind"
     [ ! -e "$shortcut" ] || fail "the shortcut is left behind"
     # The copy of the uninstaller that removed uninstall.exe goes once it has ended (the command
     # processor that removes it waits two seconds, and tries again ten seconds later).
@@ -163,6 +174,7 @@ shown() {
     bare=$(grep 'Тирвал' "$file" | grep -v '«Тирвал»' | grep -vxE "${branding//./\\.} ?")
     [ -z "$bare" ] || fail "texts with the bare name: $bare"
     ! grep -q 'Nullsoft' "$file" || fail "NSIS's branding line is shown"
+    ! grep -q '"' "$file" || fail "straight quotes among the texts shown: $(grep '"' "$file" | tr '\n' '|')"
     ! grep -q '^title: .* $' "$file" || fail "a title ends in a space: $(grep '^title: ' "$file" | tr '\n' '|')"
 }
 start_program() {  # from the folder given; returns once its window is up, holding the mutex
@@ -204,19 +216,25 @@ size=$(value EstimatedSize)
 if [ -z "$size" ] || [ "$((size))" -ne $((bytes / 1024)) ]; then
     fail "EstimatedSize is '$size', the folder holds $((bytes / 1024)) KB"
 fi
-ok "installed silently into $default_place, $((bytes / 1024)) KB"
+# The publisher in the list of installed programs is not the product's name.
+wine "$drive" value 'Software\Microsoft\Windows\CurrentVersion\Uninstall\Tirval' Publisher 'C:\publisher.txt' >/dev/null ||
+    fail "no Publisher in the uninstall key"
+[ "$(cat "$(unix 'C:\publisher.txt')" 2>/dev/null)" = "$publisher" ] ||
+    fail "the publisher is '$(cat "$(unix 'C:\publisher.txt')" 2>/dev/null)', not $publisher"
+rm -f "$(unix 'C:\publisher.txt')"
+ok "installed silently into $default_place, $((bytes / 1024)) KB, published by $publisher, found by Win+R as $(app_path)"
 
 # The zips: each the program of its kind with its licence and notices.
 for pair in "$zip64 $build" "$zip32 $build32"; do
     set -- $pair
     listing=$(unzip -l "$1")
     # The zip's files are in its folder Tirval-<version>.
-    for f in tirval.exe LICENSE.txt THIRD_PARTY_NOTICES.txt; do
+    for f in tirval.exe LICENSE.txt THIRD_PARTY_NOTICES.txt GUIDE.ru.txt; do
         grep -q " Tirval-[0-9.]*/$f\$" <<<"$listing" || fail "$(basename "$1") lacks Tirval-<version>/$f"
     done
     unzip -p "$1" 'Tirval-*/tirval.exe' | cmp -s - "$2/app/tirval.exe" || fail "the tirval.exe in $(basename "$1") is not $2/app/tirval.exe"
 done
-ok "the zips hold the program of their kind, LICENSE.txt and THIRD_PARTY_NOTICES.txt"
+ok "the zips hold the program of their kind, LICENSE.txt, THIRD_PARTY_NOTICES.txt and GUIDE.ru.txt"
 
 # The Start-menu entry starts the program.
 from_shortcut
@@ -229,10 +247,22 @@ wine "$dir/uninstall.exe" /S && fail "the silent uninstall succeeded while the p
 [ "$(state "$default_place")" = "$before" ] || fail "the silent uninstall changed things while the program ran"
 wine "$setup101" /S && fail "the silent upgrade succeeded while the program ran"
 [ "$(state "$default_place")" = "$before" ] || fail "the silent upgrade changed things while the program ran"
-# Asked, the user cancels.
+# Asked, the user cancels. The questions name the folder in «» on a line of its own, which a
+# message box does not wrap at its space, and the button to press as the box names it.
 wine "$dir/uninstall.exe" &
-play $! "press 6" "press 2" && fail "the uninstall went on after the user cancelled"
+play $! 'message C:\remove.txt 6' "press 6" 'message C:\running.txt 2' "press 2" &&
+    fail "the uninstall went on after the user cancelled"
 [ "$(state "$default_place")" = "$before" ] || fail "the cancelled uninstall changed things"
+tr -d '\r' <"$(unix 'C:\remove.txt')" >"$scratch/remove.txt"
+tr -d '\r' <"$(unix 'C:\running.txt')" >"$scratch/running.txt"
+shown "$scratch/remove.txt" "Удалить программу «Тирвал» из папки" "«$default_place»?"
+# The Retry button as Windows names it in Russian; where the box's own buttons are in Russian
+# (not under Wine in an English locale), as the box names it.
+shown "$scratch/running.txt" "Программа «Тирвал» запущена. Закройте её и нажмите «Повторить»."
+retry=$(sed -n 's/^button 4: //p' "$scratch/running.txt")
+if LC_ALL=C grep -q $'[\xd0\xd1]' <<<"$retry"; then
+    [ "$retry" = Повторить ] || fail "the box's Retry button reads «$retry», and the message names «Повторить»"
+fi
 close_program
 ok "the running program is neither removed nor replaced"
 
@@ -278,6 +308,8 @@ pages=$scratch/pages.txt
 tr -d '\r' <"$(unix 'C:\pages.txt')" >"$pages"
 shown "$pages" "title: Установка программы «Тирвал» 1.00" "$branding" "$branding " \
     "Перед установкой программы «Тирвал» ознакомьтесь с лицензионным соглашением." \
+    "Для перемещения по тексту используйте клавиши «PageUp» и «PageDown»." \
+    "Если вы принимаете условия соглашения, нажмите кнопку «Принимаю». Чтобы установить программу, необходимо принять соглашение." \
     "Выберите папку для установки программы «Тирвал»." \
     "Программа «Тирвал» будет установлена в указанную папку. Чтобы установить её в другую папку, нажмите кнопку «Обзор» и укажите её. Нажмите кнопку «Установить», чтобы установить программу." \
     "Завершение работы мастера установки программы «Тирвал»" \
@@ -285,7 +317,14 @@ shown "$pages" "title: Установка программы «Тирвал» 1.
     "&Запустить программу «Тирвал»"
 wine "$await_window" || fail "the program was not started at the end of the install"
 installed_at "$other_place" 1.00
-ok "installed through its pages: the licence shown, the program started at the end"
+# The space the folder page asks for is what the install takes: one program, not both (NSIS
+# counts each file in whole KB).
+required=$(sed -n 's/^Требуется на диске: \([0-9]*\)\.[0-9] Кбайт$/\1/p' "$pages")
+taken=$(($(cat "$(unix "$other_place")"/* | wc -c) / 1024))
+if [ -z "$required" ] || [ "$required" -lt "$taken" ] || [ "$required" -gt $((taken + ${#files[@]})) ]; then
+    fail "the folder page asks for '$required' KB, the install takes $taken KB"
+fi
+ok "installed through its pages: the licence shown, $required KB asked for and $taken KB taken, the program started at the end"
 
 # The uninstaller, asked while the program runs, waits for it to be closed.
 start_program "$other_place"
@@ -320,7 +359,7 @@ ok "uninstalled silently, nothing left"
 # of the administrator's choice: the upgrade finds it there and keeps it there.
 if [ "$kind" = 64-bit ] && [ -n "$setup100" ]; then
     wine "$setup100" /S "/D=$other_place" || fail "the 1.00 installer exited with $?"
-    installed_at "$other_place" 1.00
+    installed_at "$other_place" 1.00 legacy
     wine "$setup101" /S || fail "the upgrade from the 1.00 install exited with $?"
     installed_at "$other_place" 1.01
     [ ! -e "$dir" ] || fail "the upgrade from the 1.00 install put a copy into $default_place"
