@@ -297,8 +297,10 @@ class Linux:
                            "-DCMAKE_BUILD_TYPE=Release", "-DBUILD_TESTING=ON", "-DTIRVAL_WERROR=OFF",
                            "-DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON"]]
         self.build_cmds = [["cmake", "--build", str(self.build), "-j", str(args.jobs)]]
-        self.test_cmd = ["ctest", "--test-dir", str(self.build), "-L", "quick", "-j", str(args.jobs),
-                         "--timeout", str(int(args.timeout)), "--stop-on-failure", "--output-on-failure"]
+        # Without the check that every entry fits the code, which the planted fault itself fails.
+        self.test_cmd = ["ctest", "--test-dir", str(self.build), "-L", "quick", "-E", "^PlantedFaultsStillApply$",
+                         "-j", str(args.jobs), "--timeout", str(int(args.timeout)), "--stop-on-failure",
+                         "--output-on-failure"]
         self.tests = "the quick tests"
 
     def inputs(self) -> str:
