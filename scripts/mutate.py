@@ -343,6 +343,13 @@ def run(entries: list[Mutation], scratch: Path, args: argparse.Namespace) -> int
     src.mkdir()
     print(f"copied {copy_tree(src)} files into {scratch}", flush=True)
 
+    # The copy has no git history: the packages the tests make take the last commit's time, as
+    # in the working tree, not the time of each build.
+    if "SOURCE_DATE_EPOCH" not in os.environ:
+        os.environ["SOURCE_DATE_EPOCH"] = subprocess.run(
+            ["git", "-C", str(REPO), "log", "-1", "--format=%ct"], check=True,
+            stdout=subprocess.PIPE, text=True).stdout.strip()
+
     runtime = scratch / "runtime"  # Qt wants a private runtime directory
     runtime.mkdir(mode=0o700)
     os.environ.setdefault("XDG_RUNTIME_DIR", str(runtime))
