@@ -13,18 +13,16 @@ set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/tirval.rc PROPERTIES OBJ
 # The manifest as a library of its own, for the test programs that build the window too.
 add_library(tirval_manifest OBJECT ${CMAKE_CURRENT_BINARY_DIR}/manifest.rc)
 
-# The window's code, optimised for size: building the window and handling its messages wait on
-# the system, not on the processor. The formulas and the conversions between text and numbers
-# (tirval_core, tirval_platform) keep the build type's optimisation; no level changes a result
-# (no contraction, no fast-math), which FormulasAgreeAtO0AndO2 and the formula digest check.
-# The window's rules (tirval_form: the form model, the option grid) are its code too: they run
-# once a key or a click, and at -O3 they were the largest part of the program.
-set(TIRVAL_SIZE_OPTIMISED tirval_ui tirval_form tirval_form_win32)
+# The whole program optimised for size: building the window and handling its messages wait on
+# the system, not on the processor, and a press computes one formula. No level changes a result
+# (no contraction, no fast-math), which FormulasAgreeAtO0AndO2 and the formula and number-text
+# digests, compared with the Linux build's, check.
+set(TIRVAL_SIZE_OPTIMISED tirval_ui tirval_form tirval_form_win32 tirval_core tirval_platform)
 foreach(target IN LISTS TIRVAL_SIZE_OPTIMISED)
     set_property(TARGET ${target} APPEND PROPERTY COMPILE_OPTIONS $<$<CONFIG:Release>:-Os>)
 endforeach()
 
-add_executable(tirval WIN32 main_win32.cpp terminate_win32.cpp ${CMAKE_CURRENT_BINARY_DIR}/tirval.rc)
+add_executable(tirval WIN32 main_win32.cpp ${CMAKE_CURRENT_BINARY_DIR}/tirval.rc)
 target_compile_options(tirval PRIVATE $<$<CONFIG:Release>:-Os>)
 target_link_libraries(tirval PRIVATE tirval_ui tirval_front_end tirval_manifest)
 # Sections nothing refers to left out (data only: each function is kept by its unwind entry).

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: MIT
 """Plants the faults of scripts/mutations.txt one at a time in a scratch copy of the working tree,
-rebuilds, runs the quick tests and tells which faults no test caught.
+rebuilds, runs the quick tests and tells which faults no test caught. With --windows it plants the
+faults of the Windows program instead, and runs the Windows stage's tests under Wine on each.
 
 The working tree itself is never written to. The copy holds the tracked files and the untracked
 ones that git does not ignore, so that work in progress is tested as it stands. It is configured
@@ -33,6 +34,8 @@ from pathlib import Path
 REPO = Path(__file__).resolve().parent.parent
 DEFAULT_LIST = REPO / "scripts" / "mutations.txt"
 FIELDS = ("id", "file", "old", "new", "breaks")
+OPTIONAL = ("tree",)  # "linux" (the default): the quick tests; "windows": the Windows stage
+TREES = ("linux", "windows")
 
 
 @dataclasses.dataclass
@@ -43,6 +46,7 @@ class Mutation:
     new: str
     breaks: str
     line: int  # where the entry starts in the list
+    tree: str = "linux"
 
 
 class ListError(Exception):
@@ -83,6 +87,8 @@ def parse_list(path: Path) -> list[Mutation]:
             raise ListError(f"{path.name}:{start}: id {m.id!r} is not letters, digits, '-', '_', '.'")
         if m.old == "":
             raise ListError(f"{path.name}:{start}: {m.id}: empty old text")
+        if m.tree not in TREES:
+            raise ListError(f"{path.name}:{start}: {m.id}: tree is {m.tree!r}, not one of {', '.join(TREES)}")
         if m.old == m.new:
             raise ListError(f"{path.name}:{start}: {m.id}: old and new texts are the same")
         if any(e.id == m.id for e in entries):
@@ -97,8 +103,8 @@ def parse_list(path: Path) -> list[Mutation]:
             finish()
             continue
         key, sep, value = raw.partition(":")
-        if not sep or key not in FIELDS:
-            raise ListError(f"{path.name}:{number}: expected one of {', '.join(FIELDS)} then ':'")
+        if not sep or key not in FIELDS + OPTIONAL:
+            raise ListError(f"{path.name}:{number}: expected one of {', '.join(FIELDS + OPTIONAL)} then ':'")
         if key in fields:
             raise ListError(f"{path.name}:{number}: {key} given twice in one entry")
         if not fields:
@@ -228,9 +234,13 @@ def main() -> int:
     parser.add_argument("--check", action="store_true",
                         help="only check that each chosen entry's old text is found exactly once "
                              "in the working tree; build nothing")
+    parser.add_argument("--windows", action="store_true",
+                        help="plant the entries of the Windows tree (tree: windows) and run the Windows "
+                             "stage's tests under Wine on each (scripts/test_windows.sh "
+                             "--no-installer --stop-on-failure); without it, the others")
     parser.add_argument("--keep", action="store_true", help="keep the scratch directory")
-    parser.add_argument("--timeout", type=float, default=300,
-                        help="seconds one run of the quick tests may take (default 300)")
+    parser.add_argument("--timeout", type=float, default=None,
+                        help="seconds one run of the tests may take (default 300, with --windows 1800)")
     parser.add_argument("-j", "--jobs", type=int, default=os.cpu_count() or 1,
                         help="parallel build and test jobs (default: the number of processors)")
     args = parser.parse_args()
@@ -244,6 +254,8 @@ def main() -> int:
         print("mutate: no entry matches", file=sys.stderr)
         return 2
 
+    if args.timeout is None:
+        args.timeout = 1800 if args.windows else 300
     if args.check:
         stale = 0
         for m in entries:
@@ -255,6 +267,10 @@ def main() -> int:
                 print(f"stale           {m.id}  ({m.file}: {found}; list line {m.line})")
         print(f"{len(entries)} checked, {stale} stale")
         return 1 if stale else 0
+    entries = [m for m in entries if m.tree == ("windows" if args.windows else "linux")]
+    if not entries:
+        print("mutate: no entry of this tree matches", file=sys.stderr)
+        return 2
 
     scratch = Path(tempfile.mkdtemp(prefix="tirval-mutate-"))
     signal.signal(signal.SIGTERM, interrupt)
@@ -270,44 +286,96 @@ def main() -> int:
             shutil.rmtree(scratch, ignore_errors=True)
 
 
+class Linux:
+    """The Linux build in the scratch copy, and its quick tests."""
+
+    def __init__(self, src: Path, scratch: Path, args: argparse.Namespace):
+        self.build = scratch / "build"
+        # Warnings are not errors here: a fault that only draws a warning still makes a wrong
+        # program, and whether the tests notice it is the question. The benchmarks are not needed.
+        self.configure = [["cmake", "-S", str(src), "-B", str(self.build), "-G", "Ninja",
+                           "-DCMAKE_BUILD_TYPE=Release", "-DBUILD_TESTING=ON", "-DTIRVAL_WERROR=OFF",
+                           "-DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON"]]
+        self.build_cmds = [["cmake", "--build", str(self.build), "-j", str(args.jobs)]]
+        # Without the check that every entry fits the code, which the planted fault itself fails.
+        self.test_cmd = ["ctest", "--test-dir", str(self.build), "-L", "quick", "-E", "^PlantedFaultsStillApply$",
+                         "-j", str(args.jobs), "--timeout", str(int(args.timeout)), "--stop-on-failure",
+                         "--output-on-failure"]
+        self.tests = "the quick tests"
+
+    def inputs(self) -> str:
+        return build_inputs(self.build)
+
+
+class Windows:
+    """Both Windows trees in the scratch copy, and the Windows stage's tests under Wine."""
+
+    def __init__(self, src: Path, scratch: Path, args: argparse.Namespace):
+        self.builds = [src / "build-windows32", src / "build-windows"]
+        self.configure = [["cmake", "--preset", "windows32", "-DTIRVAL_WERROR=OFF"],
+                          ["cmake", "--preset", "windows", "-DTIRVAL_WERROR=OFF"]]
+        self.build_cmds = [["cmake", "--build", "--preset", "windows32"],
+                           ["cmake", "--build", "--preset", "windows"]]
+        self.test_cmd = ["bash", str(src / "scripts" / "test_windows.sh"), "--no-installer",
+                         "--stop-on-failure"]
+        self.tests = "the Windows tests"
+        os.environ["CMAKE_BUILD_PARALLEL_LEVEL"] = str(args.jobs)
+        os.environ["CTEST_PARALLEL_LEVEL"] = str(args.jobs)
+
+    def inputs(self) -> str:
+        return "\n".join(build_inputs(b) for b in self.builds)
+
+
+def call_all(cmds: list[list[str]], cwd: Path) -> tuple[int | None, str]:
+    """Runs the commands in turn until one fails; the output of all that ran."""
+    outs = []
+    for cmd in cmds:
+        rc, out = Run.call(cmd, cwd)
+        outs.append(out)
+        if rc != 0:
+            return rc, "\n".join(outs)
+    return 0, "\n".join(outs)
+
+
 def run(entries: list[Mutation], scratch: Path, args: argparse.Namespace) -> int:
     started = time.monotonic()
     src = scratch / "src"
-    build = scratch / "build"
     src.mkdir()
     print(f"copied {copy_tree(src)} files into {scratch}", flush=True)
+
+    # The copy has no git history: the packages the tests make take the last commit's time, as
+    # in the working tree, not the time of each build.
+    if "SOURCE_DATE_EPOCH" not in os.environ:
+        os.environ["SOURCE_DATE_EPOCH"] = subprocess.run(
+            ["git", "-C", str(REPO), "log", "-1", "--format=%ct"], check=True,
+            stdout=subprocess.PIPE, text=True).stdout.strip()
 
     runtime = scratch / "runtime"  # Qt wants a private runtime directory
     runtime.mkdir(mode=0o700)
     os.environ.setdefault("XDG_RUNTIME_DIR", str(runtime))
 
-    # Warnings are not errors here: a fault that only draws a warning still makes a wrong
-    # program, and whether the tests notice it is the question. The benchmarks are not needed.
-    configure = ["cmake", "-S", str(src), "-B", str(build), "-G", "Ninja",
-                 "-DCMAKE_BUILD_TYPE=Release", "-DBUILD_TESTING=ON", "-DTIRVAL_WERROR=OFF",
-                 "-DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON"]
-    build_cmd = ["cmake", "--build", str(build), "-j", str(args.jobs)]
-    test_cmd = ["ctest", "--test-dir", str(build), "-L", "quick", "-j", str(args.jobs),
-                "--timeout", str(int(args.timeout)), "--stop-on-failure", "--output-on-failure"]
+    tree = Windows(src, scratch, args) if args.windows else Linux(src, scratch, args)
+    build_cmd = tree.build_cmds
+    test_cmd = tree.test_cmd
 
-    rc, out = Run.call(configure, scratch)
+    rc, out = call_all(tree.configure, src)
     if rc != 0:
         print(f"mutate: the unchanged tree does not configure:\n{tail(out)}", file=sys.stderr)
         return 2
-    rc, out = Run.call(build_cmd, scratch)
+    rc, out = call_all(build_cmd, src)
     if rc != 0:
         print(f"mutate: the unchanged tree does not build (someone's edit in progress?):\n{tail(out)}",
               file=sys.stderr)
         return 2
     t0 = time.monotonic()
-    rc, out = Run.call(test_cmd, scratch, args.timeout)
+    rc, out = Run.call(test_cmd, src, args.timeout)
     if rc != 0:
-        print("mutate: the quick tests fail on the unchanged tree; fix that first:\n"
+        print(f"mutate: {tree.tests} fail on the unchanged tree; fix that first:\n"
               f"{tail(out)}", file=sys.stderr)
         return 2
-    print(f"baseline: builds, quick tests pass ({time.monotonic() - t0:.1f} s)", flush=True)
+    print(f"baseline: builds, {tree.tests} pass ({time.monotonic() - t0:.1f} s)", flush=True)
     built_at = time.time_ns()
-    inputs = build_inputs(build)
+    inputs = tree.inputs()
 
     counts = {"caught": 0, "survived": 0, "does not build": 0, "stale": 0}
     survivors: list[Mutation] = []
@@ -329,21 +397,21 @@ def run(entries: list[Mutation], scratch: Path, args: argparse.Namespace) -> int
 
         write_newer(path, original.replace(m.old.encode(), m.new.encode(), 1), built_at)
         try:
-            rc, out = Run.call(build_cmd, scratch)
+            rc, out = call_all(build_cmd, src)
             built_at = time.time_ns()
             if rc != 0:
                 outcome, detail = "does not build", first_error(out).replace(f"{src}/", "")
-            elif "ninja: no work to do" in out:
+            elif out.count("ninja: no work to do") == len(build_cmd):
                 outcome, detail = "stale", f"{m.file} is not compiled in this build"
             else:
-                rc, out = Run.call(test_cmd, scratch, args.timeout)
+                rc, out = Run.call(test_cmd, src, args.timeout)
                 if rc is None:
-                    outcome, detail = "caught", f"the quick tests ran over {args.timeout:.0f} s"
+                    outcome, detail = "caught", f"{tree.tests} ran over {args.timeout:.0f} s"
                 elif rc != 0:
                     names = failed_tests(out)
                     outcome = "caught"
                     detail = ("by " + ", ".join(names[:3]) + (" …" if len(names) > 3 else "")
-                              if names else "the quick tests fail")
+                              if names else f"{tree.tests} fail")
                 else:
                     outcome, detail = "survived", m.breaks
         finally:
@@ -355,9 +423,9 @@ def run(entries: list[Mutation], scratch: Path, args: argparse.Namespace) -> int
 
     # Every file is back as it was: the tree must build and pass again, or a result above is
     # in doubt.
-    rc, out = Run.call(build_cmd, scratch)
+    rc, out = call_all(build_cmd, src)
     if rc == 0:
-        rc, out = Run.call(test_cmd, scratch, args.timeout)
+        rc, out = Run.call(test_cmd, src, args.timeout)
     if rc != 0:
         print(f"mutate: the restored tree no longer passes; the results are in doubt:\n{tail(out)}",
               file=sys.stderr)

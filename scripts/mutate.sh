@@ -7,6 +7,8 @@
 #   scripts/mutate.sh                  every fault in the list
 #   scripts/mutate.sh ID|REGEX ...     only the faults with this id, or whose id, file or
 #                                      'breaks' text matches the regular expression
+#   scripts/mutate.sh --windows        the faults of the Windows program (tree: windows), each
+#                                      tried by the Windows stage's tests under Wine
 #   scripts/mutate.sh --check          only check that each entry still fits the code
 #   scripts/mutate.sh --keep           keep the scratch copy and its build for a look
 #   scripts/mutate.sh --help           the other options

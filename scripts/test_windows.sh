@@ -11,9 +11,23 @@
 # where there are 15 cores or more, fewer on fewer), the other tests with the digests, and the
 # installer; as many groups at once as there are jobs, at least two. The prefixes are copies of
 # one of each kind, made while the programs build.
-# Usage: scripts/test_windows.sh [ctest options]
+# Usage: scripts/test_windows.sh [--no-installer] [--stop-on-failure] [ctest options]
+#   --no-installer     leave out the installer, its test and the zips (for planted faults:
+#                      scripts/mutate.sh --windows)
+#   --stop-on-failure  end each group at its first test that fails
 set -euo pipefail
 cd "$(dirname "$0")/.."
+installer=true
+stop_on_failure=false
+while [ $# -gt 0 ]; do
+    case $1 in
+        --no-installer) installer=false ;;
+        --stop-on-failure) stop_on_failure=true ;;
+        *) break ;;
+    esac
+    shift
+done
+if $stop_on_failure; then set -- --stop-on-failure "$@"; fi
 build=build-windows
 build32=build-windows32
 
@@ -62,8 +76,10 @@ for i in 0 1; do
 done
 cat "$logs/build-windows32.log" "$logs/build-windows.log"
 [ "$status" -eq 0 ] || { echo "Windows build failed" >&2; exit 1; }
-cpack --preset windows32
-cpack --preset windows
+if $installer; then
+    cpack --preset windows32
+    cpack --preset windows
+fi
 for pid in "${prefix_pids[@]}"; do
     wait "$pid" || { cat "$logs"/prefix-*.log >&2; echo "a Wine prefix could not be made" >&2; exit 1; }
 done
@@ -149,7 +165,9 @@ for kind in 64 32; do
         group "$kind-bit window tests, share $share of $shares" "$arch" \
             ctest --preset "$preset" -R "$window_tests" -I "$share,,$shares" --no-tests=error "$@"
     done
-    group "$kind-bit installer and uninstaller" "$arch" tests/win32/installer_test.sh "$build" "$build32"
+    if $installer; then
+        group "$kind-bit installer and uninstaller" "$arch" tests/win32/installer_test.sh "$build" "$build32"
+    fi
     group "$kind-bit other tests and digests" "$arch" other_tests "$preset" "$tree" "$@"
 done
 wait

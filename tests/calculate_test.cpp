@@ -492,6 +492,27 @@ TEST(Calculate, ControlFailureStopsThePress) {
     EXPECT_EQ(late.textOf("T4"), "0,7005679");
 }
 
+TEST(Calculate, RunningOutOfMemoryIsReportedAndChangesNothing) {
+    FakeWindow w;
+    w.type("T1", "1000");
+    w.type("T2", "10");
+    w.type("T4", "previous");
+    w.exhausting = "text T2";
+    const auto before = w.controls;
+    const auto failure = calculate(w);
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->kind, HandlerFailure::Kind::OutOfMemory);
+    EXPECT_EQ(failure->control, "");
+    EXPECT_EQ(w.controls, before);
+    EXPECT_EQ(failureMessage(*failure),
+              "Не хватает памяти: действие не выполнено, окно осталось как было. Закройте "
+              "ненужные программы и повторите.");
+    // Once memory is there again, the same window computes.
+    w.exhausting.reset();
+    EXPECT_FALSE(calculate(w).has_value());
+    EXPECT_EQ(w.textOf("T4"), "0,7005679");
+}
+
 TEST(Calculate, WritesNothingWithoutAModeOrAShape) {
     FakeWindow w;
     w.controls["O1"].selected = false;

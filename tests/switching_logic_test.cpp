@@ -107,6 +107,16 @@ TEST(SwitchingHandlers, StopAtTheFirstFailingAssignment) {
     EXPECT_EQ(w.log.back(), "visible L7");
 }
 
+TEST(SwitchingHandlers, RunningOutOfMemoryStopsTheSwitchAndIsReported) {
+    FakeWindow w;
+    w.exhausting = "visible L7";
+    const auto failure = switchCaptions(w, "B2");
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->kind, HandlerFailure::Kind::OutOfMemory);
+    EXPECT_EQ(w.log.back(), "visible L7");
+    EXPECT_TRUE(w.controls["L6"].visible);  // not reached
+}
+
 TEST_P(SwitchingHandler, KeepsTheStepsBeforeAFailingOneAndSkipsTheRest) {
     const Handler& h = GetParam();
     for (std::size_t k = 0; k < h.steps.size(); ++k) {

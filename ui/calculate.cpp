@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
+#include <new>
 #include <string_view>
 
 #include "core/formulas.h"
@@ -189,6 +190,8 @@ std::optional<HandlerFailure> calculate(Controls& window) {
         if (isSelected(window, "O2")) scanGradesAndShapes(window, CalcMode::Length);
     } catch (const PressFailed& f) {
         return f.failure;
+    } catch (const std::bad_alloc&) {
+        return HandlerFailure::outOfMemory();
     }
     return std::nullopt;
 }

@@ -126,6 +126,9 @@ std::string message(const HandlerFailure& failure) {
     switch (failure.kind) {
         case HandlerFailure::Kind::Text: return textMessage(failure);
         case HandlerFailure::Kind::Arithmetic: return arithmeticMessage(failure);
+        case HandlerFailure::Kind::OutOfMemory:
+            return "Не хватает памяти: действие не выполнено, окно осталось как было. Закройте "
+                   "ненужные программы и повторите.";
         case HandlerFailure::Kind::Control: break;
     }
     return "Внутренняя ошибка программы: элемент окна «" + failure.control + "» не ответил (код " +

@@ -17,6 +17,7 @@ struct HandlerFailure {
         Control,     // a control operation failed
         Text,        // a box does not hold a number
         Arithmetic,  // the formula faulted
+        OutOfMemory, // memory ran out while the handler ran
     };
     // A control operation on the named control returned a negative status.
     static HandlerFailure controlFailed(std::string_view control, Status status) {
@@ -48,6 +49,13 @@ struct HandlerFailure {
         f.fault = fault;
         f.cause = cause;
         f.control = std::string(box);
+        return f;
+    }
+
+    // Memory ran out: the handler stopped where it was, before it changed anything it shows.
+    static HandlerFailure outOfMemory() {
+        HandlerFailure f;
+        f.kind = Kind::OutOfMemory;
         return f;
     }
 

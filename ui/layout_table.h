@@ -11,7 +11,9 @@ namespace tirval {
 
 inline constexpr std::size_t controlCount = 67;
 
-// The main window and its 67 controls, in the order the form builder takes them.
+// The main window and its 67 controls: the window's own controls, then the 39 grade buttons in
+// the catalogue's order. Which order a front end makes them in, and the Tab and reading orders, are
+// the form model's to decide, not this table's.
 const FormRecord& mainForm();
 std::span<const ControlRecord> layoutTable();
 

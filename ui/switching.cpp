@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <iterator>
+#include <new>
 
 #include "ui/caption_table.h"
 
@@ -42,10 +43,14 @@ std::span<const VisibilityStep> switchingSteps(std::string_view button) {
 }
 
 std::optional<HandlerFailure> switchCaptions(Controls& window, std::string_view button) {
-    for (const VisibilityStep& step : switchingSteps(button)) {
-        if (const Status st = window.putVisible(step.control, step.shown); st < 0) {
-            return HandlerFailure::controlFailed(step.control, st);
+    try {
+        for (const VisibilityStep& step : switchingSteps(button)) {
+            if (const Status st = window.putVisible(step.control, step.shown); st < 0) {
+                return HandlerFailure::controlFailed(step.control, st);
+            }
         }
+    } catch (const std::bad_alloc&) {
+        return HandlerFailure::outOfMemory();
     }
     return std::nullopt;
 }

@@ -17,8 +17,8 @@ inline constexpr Status statusWrongKind = -2;      // the control does not have 
 // The value of a selected option button; a clear one reads 0.
 inline constexpr std::int16_t optionSelected = -1;
 
-// What the handlers may do with the window's controls, each reached by its name. The Qt window
-// implements it, and so do the fakes in the tests; texts are UTF-8.
+// What the handlers may do with the window's controls, each reached by its name. Both front ends'
+// windows implement it, and so do the fakes in the tests; texts are UTF-8.
 class Controls {
 public:
     virtual ~Controls() = default;

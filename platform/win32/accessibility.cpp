@@ -12,6 +12,7 @@
 #include "platform/form/form_window.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/length_limit.h"
+#include "platform/win32/library.h"
 
 namespace tirval::win32 {
 namespace {
@@ -30,9 +31,9 @@ constexpr DWORD liveRegionChanged = 0x8019;
 const Ole* ole() {
     static const Ole loaded = [] {
         Ole o;
-        const HMODULE ole32 = LoadLibraryW(L"ole32.dll");
-        const HMODULE oleacc = LoadLibraryW(L"oleacc.dll");
-        const HMODULE oleaut32 = LoadLibraryW(L"oleaut32.dll");
+        const HMODULE ole32 = systemLibrary(L"ole32.dll");
+        const HMODULE oleacc = systemLibrary(L"oleacc.dll");
+        const HMODULE oleaut32 = systemLibrary(L"oleaut32.dll");
         o.coInitializeEx = libraryFunction<decltype(o.coInitializeEx)>(ole32, "CoInitializeEx");
         o.coUninitialize = libraryFunction<decltype(o.coUninitialize)>(ole32, "CoUninitialize");
         o.coCreateInstance = libraryFunction<decltype(o.coCreateInstance)>(ole32, "CoCreateInstance");

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "platform/win32/dpi.h"
 
+#include "platform/win32/library.h"
+
 namespace tirval::win32 {
 namespace {
 

@@ -7,14 +7,6 @@
 
 namespace tirval::win32 {
 
-// A function of a loaded library, looked up by name at run time; null when the library (null
-// module) or the function is missing.
-template <typename Fn>
-Fn libraryFunction(HMODULE library, const char* name) {
-    const FARPROC p = library != nullptr ? GetProcAddress(library, name) : nullptr;
-    return reinterpret_cast<Fn>(reinterpret_cast<void (*)()>(p));
-}
-
 // The DPI of the window's monitor, or the system's for a null window or where Windows has no
 // per-monitor DPI.
 UINT dpiOfWindow(HWND hwnd);

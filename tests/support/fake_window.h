@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -87,11 +88,13 @@ public:
     std::vector<std::string> log;
     std::optional<std::string> failing;  // operation, as logged, that returns failingStatus
     Status failingStatus = -2147467259;
+    std::optional<std::string> exhausting;  // operation, as logged, during which memory runs out
 
 private:
     Status lookup(const char* op, std::string_view name, Control*& c) {
         log.push_back(op + std::string(name));
         if (failing && *failing == log.back()) return failingStatus;
+        if (exhausting && *exhausting == log.back()) throw std::bad_alloc();
         const auto it = controls.find(name);
         if (it == controls.end()) return statusNoSuchControl;
         c = &it->second;
