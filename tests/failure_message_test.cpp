@@ -232,6 +232,10 @@ TEST(FailureMessage, SaysTheReadOutWasNotRecalculated) {
          std::string("Внутренняя ошибка программы: элемент окна «T2» не ответил (код -2). ") +
              messages::internalErrorAdvice,
          messages::earlierResultKept},
+        {"memory ran out, no mode known", HandlerFailure::outOfMemory(),
+         "Не хватает памяти: действие не выполнено, окно осталось как было. Закройте ненужные программы и "
+         "повторите.",
+         messages::earlierResultKept},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(failureMessage(c.failure, ReadOut::Empty), c.message) << c.what;
@@ -271,6 +275,7 @@ std::vector<std::string> everyMessage() {
     }
     add(HandlerFailure::controlFailed("T4", statusWrongKind));
     add(HandlerFailure::controlFailed("B2", -2147467259));
+    add(HandlerFailure::outOfMemory());
     all.push_back(textTooLongMessage());
     return all;
 }

@@ -116,7 +116,8 @@ std::string arithmeticMessage(const HandlerFailure& f) {
 
 // The sentence added when the read-out still shows the result of an earlier press.
 std::string earlierResult(const HandlerFailure& f) {
-    if (f.kind == HandlerFailure::Kind::Control) {
+    // Neither a failed control nor a lack of memory tells which caption the read-out has now.
+    if (f.kind == HandlerFailure::Kind::Control || f.kind == HandlerFailure::Kind::OutOfMemory) {
         return " Результат остался от прошлого расчёта и не пересчитан.";
     }
     return " Результат в поле " + caption("T4", f.mode, f.shape) + " остался от прошлого расчёта и не пересчитан.";
