@@ -9,7 +9,8 @@
 //   drive_installer texts FILE     waits for the wizard with its Next button enabled and writes
 //                                  its title and every text it shows, one a line, to FILE (UTF-8)
 //   drive_installer run LINE       starts a program with exactly this command line, as PowerShell
-//                                  or a deployment tool would, and ends with its exit code
+//                                  or a deployment tool would, and ends with its exit code, which
+//                                  it also prints ("exit code 1603")
 //   drive_installer await ID       waits for a dialog (a message box, a page) with the button ID
 //                                  enabled
 //   drive_installer press ID       the same, and presses it (IDYES 6, IDRETRY 4, Next 1)
@@ -231,6 +232,7 @@ int run(const wchar_t* commandLine) {
     WaitForSingleObject(process.hProcess, INFINITE);
     DWORD code = 255;
     GetExitCodeProcess(process.hProcess, &code);
+    std::printf("exit code %lu\n", code);  // whole: the exit status Wine passes on keeps 8 bits
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     return static_cast<int>(code);
