@@ -11,6 +11,9 @@
 //   drive_installer run LINE       starts a program with exactly this command line, as PowerShell
 //                                  or a deployment tool would, and ends with its exit code, which
 //                                  it also prints ("exit code 1603")
+//   drive_installer scope all|user FILE
+//                                  on the installer's first page writes what it shows to FILE (as
+//                                  texts does), chooses for whom to install and goes on
 //   drive_installer await ID       waits for a dialog (a message box, a page) with the button ID
 //                                  enabled
 //   drive_installer press ID       the same, and presses it (IDYES 6, IDRETRY 4, Next 1)
@@ -189,6 +192,43 @@ int wizard(const wchar_t* licenceFile, const wchar_t* textsFile) {
     return checked ? 0 : 1;
 }
 
+bool isRadio(HWND w) {
+    return className(w) == L"Button" && (GetWindowLongW(w, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
+}
+
+// The installer's first page, for whom to install: writes what it shows to FILE, chooses the
+// first choice (all) or the second (user) by a click on it and goes on with Next.
+int scope(const wchar_t* choice, const wchar_t* textsFile) {
+    const bool forUser = std::wcscmp(choice, L"user") == 0;
+    if (!forUser && std::wcscmp(choice, L"all") != 0) return 2;
+    const HWND wizard = awaitWizard();
+    if (wizard == nullptr || awaitPage(wizard, isRadio, "scope") == nullptr) return 1;
+    Sleep(200);  // the header's texts are set after the button is enabled
+    if (!writeUtf8(textsFile, shownTexts(wizard))) return 1;
+    struct Radios {
+        HWND found[2];
+        int count;
+        static BOOL CALLBACK each(HWND window, LPARAM data) {
+            auto& r = *reinterpret_cast<Radios*>(data);
+            if (isRadio(window) && IsWindowVisible(window) && r.count < 2) r.found[r.count++] = window;
+            return TRUE;
+        }
+    } radios{{nullptr, nullptr}, 0};
+    EnumChildWindows(currentPage(wizard), &Radios::each, reinterpret_cast<LPARAM>(&radios));
+    if (radios.count != 2) {
+        std::printf("the scope page has %d choices, not 2\n", radios.count);
+        return 1;
+    }
+    SendMessageW(radios.found[forUser ? 1 : 0], BM_CLICK, 0, 0);
+    if (SendMessageW(radios.found[forUser ? 1 : 0], BM_GETCHECK, 0, 0) != BST_CHECKED) {
+        std::puts("the choice was not taken");
+        return 1;
+    }
+    std::printf("scope page: %s chosen\n", forUser ? "the current user" : "all users");
+    press(wizard, kNext);
+    return 0;
+}
+
 // Waits for a dialog, a message box or the wizard, whose control ID is enabled; presses it
 // when told to.
 int answer(int id, bool pressIt) {
@@ -246,8 +286,10 @@ int wmain(int argc, wchar_t** argv) {
     if (mode == L"wizard" && (argc == 3 || argc == 4)) return wizard(argv[2], argc == 4 ? argv[3] : nullptr);
     if (mode == L"texts" && argc == 3) return texts(argv[2]);
     if (mode == L"run" && argc == 3) return run(argv[2]);
+    if (mode == L"scope" && argc == 4) return scope(argv[2], argv[3]);
     if (mode == L"await" && argc == 3) return answer(_wtoi(argv[2]), false);
     if (mode == L"press" && argc == 3) return answer(_wtoi(argv[2]), true);
-    std::puts("usage: drive_installer running | wizard FILE [TEXTS] | texts FILE | run LINE | await ID | press ID");
+    std::puts("usage: drive_installer running | wizard FILE [TEXTS] | texts FILE | run LINE | await ID | press ID"
+              " | scope all|user FILE");
     return 2;
 }
