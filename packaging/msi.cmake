@@ -56,6 +56,7 @@ foreach(kind x64 x86)
         set(program "${staged}/${CPACK_NSIS_INSTALLED_ICON_NAME}")
         set(folder ProgramFiles64Folder)
         set(win64 yes)
+        set(template_platform x64)
         # x64 Windows only: msiexec refuses the package elsewhere by itself.
         set(kind_condition "VersionNT64")
         set(kind_text "Этот пакет для 64-разрядной Windows: установите tirval-${version}-x86.msi.")
@@ -63,6 +64,7 @@ foreach(kind x64 x86)
         set(program "${staged}/x86/${CPACK_NSIS_INSTALLED_ICON_NAME}")
         set(folder ProgramFilesFolder)
         set(win64 no)
+        set(template_platform Intel)  # Windows Installer's name for 32-bit x86
         # On 64-bit Windows the 64-bit package, so that one computer has one copy.
         set(kind_condition "NOT VersionNT64")
         set(kind_text "Этот пакет для 32-разрядной Windows: на 64-разрядной установите tirval-${version}-x64.msi.")
@@ -107,7 +109,7 @@ foreach(kind x64 x86)
     execute_process(
         COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${CPACK_TIRVAL_FAKETIME} -f "@${build_time}"
                 ${CPACK_TIRVAL_MSIBUILD} "${msi}" -i "${work}/_ForceCodepage.idt" ${queries}
-                -s "${CPACK_PACKAGE_NAME} ${version}" "${CPACK_PACKAGE_NAME}" "${kind};1049" "{${package_code}}"
+                -s "${CPACK_PACKAGE_NAME} ${version}" "${CPACK_PACKAGE_NAME}" "${template_platform};1049" "{${package_code}}"
         RESULT_VARIABLE failed ERROR_VARIABLE said)
     if(failed OR NOT said STREQUAL "")
         message(FATAL_ERROR "msibuild could not write the texts into ${msi}: ${said}")
