@@ -417,6 +417,12 @@ msi_code() {  # msi_code ARGUMENTS: msiexec's whole exit code (Wine's exit statu
 
 wine "$setup" /S /CURRENTUSER || fail "the silent install for the current user exited with $?"
 for_user_at "$user_place" 1.00
+# Neither the installer nor the uninstaller asks Windows for rights as it starts (their manifests,
+# uncompressed in each): they ask for them when they are needed.
+for exe in "$setup" "$(unix "$user_place")/uninstall.exe"; do
+    level=$(grep -a -o 'requestedExecutionLevel level="[A-Za-z]*"' "$exe" | sed 's/.*="\(.*\)"/\1/')
+    [ "$level" = asInvoker ] || fail "$(basename "$exe") asks for '$level' as it starts, not asInvoker"
+done
 links_and_comment "$user_key"
 ok "installed for the current user alone into $user_place, its shortcut in $(winvar APPDATA)\\…\\Programs, its key in HKCU"
 shortcut=$user_shortcut from_shortcut "from the user's Start menu"
