@@ -544,6 +544,10 @@ size=$(mvalue EstimatedSize)
 [ -n "$size" ] && [ "$((size))" -eq $((bytes / 1024)) ] ||
     fail "the MSI entry gives the size '$(mvalue EstimatedSize)' ('$(mvalue Size)'), the folder holds $((bytes / 1024)) KB"
 shortcut=$(msi_shortcut) from_shortcut "after the MSI package"
+before=$(msi_state)
+code=$(msi_code "/i \"$msi_w\" /qn")
+[ "$code" = 0 ] || fail "msiexec /i $(basename "$msi") /qn a second time exited with '$code'"
+[ "$(msi_state)" = "$before" ] || fail "the MSI package installed a second time changed things"
 ok "msiexec /i $(basename "$msi") /qn: into $default_place, $((bytes / 1024)) KB, shortcut $(msi_shortcut | sed "s|^$WINEPREFIX/||")"
 
 before=$(msi_state)
