@@ -12,8 +12,9 @@
 //                                  or a deployment tool would, and ends with its exit code, which
 //                                  it also prints ("exit code 1603")
 //   drive_installer scope all|user FILE
-//                                  on the installer's first page writes what it shows to FILE (as
-//                                  texts does), chooses for whom to install and goes on
+//                                  goes through the pages as wizard does, choosing for whom to
+//                                  install on the page after the licence, what it shows written to
+//                                  FILE (as texts does)
 //   drive_installer await ID       waits for a dialog (a message box, a page) with the button ID
 //                                  enabled
 //   drive_installer press ID       the same, and presses it (IDYES 6, IDRETRY 4, Next 1)
@@ -196,13 +197,16 @@ bool isRadio(HWND w) {
     return className(w) == L"Button" && (GetWindowLongW(w, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
 }
 
-// The installer's first page, for whom to install: writes what it shows to FILE, chooses the
-// first choice (all) or the second (user) by a click on it and goes on with Next.
+// Goes through the installer's pages with the page for whom to install among them: the licence,
+// that page (what it shows written to FILE; the first choice, all users, or the second, the
+// current user, clicked), the folder, the end with the program started.
 int scope(const wchar_t* choice, const wchar_t* textsFile) {
     const bool forUser = std::wcscmp(choice, L"user") == 0;
     if (!forUser && std::wcscmp(choice, L"all") != 0) return 2;
     const HWND wizard = awaitWizard();
-    if (wizard == nullptr || awaitPage(wizard, isRadio, "scope") == nullptr) return 1;
+    if (wizard == nullptr || awaitPage(wizard, isLicence, "licence") == nullptr) return 1;
+    press(wizard, kNext);
+    if (awaitPage(wizard, isRadio, "scope") == nullptr) return 1;
     Sleep(200);  // the header's texts are set after the button is enabled
     if (!writeUtf8(textsFile, shownTexts(wizard))) return 1;
     struct Radios {
@@ -219,14 +223,26 @@ int scope(const wchar_t* choice, const wchar_t* textsFile) {
         std::printf("the scope page has %d choices, not 2\n", radios.count);
         return 1;
     }
-    SendMessageW(radios.found[forUser ? 1 : 0], BM_CLICK, 0, 0);
-    if (SendMessageW(radios.found[forUser ? 1 : 0], BM_GETCHECK, 0, 0) != BST_CHECKED) {
+    const HWND chosen = radios.found[forUser ? 1 : 0];
+    SendMessageW(chosen, BM_CLICK, 0, 0);
+    if (SendMessageW(chosen, BM_GETCHECK, 0, 0) != BST_CHECKED) {
         std::puts("the choice was not taken");
         return 1;
     }
     std::printf("scope page: %s chosen\n", forUser ? "the current user" : "all users");
     press(wizard, kNext);
-    return 0;
+    if (awaitPage(wizard, isFolder, "folder") == nullptr) return 1;
+    press(wizard, kNext);
+    const HWND run = awaitPage(wizard, isCheckbox, "finish");
+    if (run == nullptr) return 1;
+    const bool checked = SendMessageW(run, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    press(wizard, kNext);
+    for (int i = 0; i < kTries && IsWindow(wizard); ++i) Sleep(100);
+    if (IsWindow(wizard)) {
+        std::puts("the installer did not end");
+        return 1;
+    }
+    return checked ? 0 : 1;
 }
 
 // Waits for a dialog, a message box or the wizard, whose control ID is enabled; presses it

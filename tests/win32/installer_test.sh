@@ -466,9 +466,9 @@ wine "$dir/uninstall.exe" /S || fail "the silent uninstall exited with $?"
 nothing_left "$default_place"
 ok "the install for the current user refused over the one for all users, no second shortcut"
 
-# Through the pages, with no install before: the first page asks for whom.
+# Through the pages, with no install before: the page after the licence asks for whom.
 wine "$setup" &
-play $! 'scope user C:\scope.txt' 'wizard C:\licence.txt' || fail "the installer through its pages, for the user, exited with $?"
+play $! 'scope user C:\scope.txt' || fail "the installer through its pages, for the user, exited with $?"
 tr -d '\r' <"$(unix 'C:\scope.txt')" >"$scratch/scope.txt"
 shown "$scratch/scope.txt" "title: Установка программы «Тирвал» 1.00" "Для кого установить программу" \
     "Выберите, для кого установить программу «Тирвал»." \
@@ -478,7 +478,7 @@ wine "$await_window" || fail "the program was not started at the end of the inst
 for_user_at "$user_place" 1.00
 wine "$(unix "$user_place")/uninstall.exe" /S || fail "the silent uninstall of the user's install exited with $?"
 user_nothing_left
-ok "installed for the current user through the pages, chosen on the first"
+ok "installed for the current user through the pages, chosen after the licence"
 
 # A full path with forward slashes is a full path.
 wine "$setup" /S "/D=C:/Apps/Tirval" || fail "the install with /D=C:/Apps/Tirval exited with $?"
