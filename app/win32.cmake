@@ -27,6 +27,9 @@ target_compile_options(tirval PRIVATE $<$<CONFIG:Release>:-Os>)
 target_link_libraries(tirval PRIVATE tirval_ui tirval_front_end tirval_manifest)
 # Sections nothing refers to left out (data only: each function is kept by its unwind entry).
 target_link_options(tirval PRIVATE -municode -s -Wl,--gc-sections)
+# Terminal-server aware: on a Remote Desktop server Windows runs it as it is, without the
+# compatibility layer that gives each session a copy of the system folder and its INI files.
+target_link_options(tirval PRIVATE -Wl,--tsaware)
 if(TIRVAL_AUTHENTICODE_SIGNER)
     # Signed once linked, so the zip and the installer take the signed program.
     math(EXPR bits "${CMAKE_SIZEOF_VOID_P} * 8")

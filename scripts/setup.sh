@@ -9,8 +9,8 @@
 #   run       build, and start the program: its Qt plugins, fonts and translations
 #   package   build, and make the Debian package (cpack --preset release); git gives the packed
 #             files the last commit's time
-#   windows   cross-build the Windows programs, 64- and 32-bit, their tests, the installer and the
-#             zips (cpack --preset windows, cpack --preset windows32)
+#   windows   cross-build the Windows programs, 64- and 32-bit, their tests, the installer, the
+#             MSI packages and the zips (cpack --preset windows, cpack --preset windows32)
 #   sign      sign the Windows files with Authenticode (TIRVAL_SIGN_PKCS12: cmake/authenticode.cmake)
 #   test-windows  windows and sign, and run the Windows tests under Wine on a virtual display,
 #             the 32-bit program under 32-bit Wine too (scripts/test_windows.sh, scripts/sign_test.sh)
@@ -22,7 +22,7 @@ build=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev lib
 run=("${build[@]}" qt6-qpa-plugins fonts-liberation qt6-translations-l10n)
 package=("${build[@]}" dpkg-dev file git)
 windows=(cmake ninja-build git libgtest-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-    g++-mingw-w64-i686-posix binutils-mingw-w64-i686 nsis zip)
+    g++-mingw-w64-i686-posix binutils-mingw-w64-i686 nsis zip wixl msitools faketime)
 sign=(osslsigncode openssl)
 # Both loaders are named: the package wine is content with either, and with wine32 asked for
 # alone apt leaves the 64-bit one out. wine32 comes from the i386 architecture, which is added to

@@ -3,7 +3,7 @@
 # The signed Windows build: makes a throw-away self-signed code-signing certificate in a scratch
 # folder, cross-builds the 64-bit and the 32-bit program, the installer and the zips signed with it
 # (a time-stamp server is named that cannot be reached, so the fall-back to no time stamp is taken
-# too, and each file so signed must be named in the build's warning), checks the signatures of both tirval.exe, of the programs in the zips, of the installer and
+# too, and each file so signed must be named in the build's warning), checks the signatures of both tirval.exe, of the programs in the zips, of the installer, the MSI packages and
 # of the uninstaller and the program that the installer writes (installed silently under Wine in a
 # prefix of its own) with osslsigncode verify against that certificate, and removes the scratch
 # folder, certificate and all.
@@ -55,7 +55,8 @@ configure "$build" mingw-w64-x86_64.cmake -DTIRVAL_WINDOWS32_BINARY_DIR="$build3
 status=0
 # Every file signed without a time stamp is named in the warning after the installer is made.
 unstamped=$(grep '^warning: signed without a time stamp' "$scratch/cpack.log" | head -n 1)
-for name in "tirval.exe (64-bit)" "tirval.exe (32-bit)" uninstall.exe "$(basename "$build"/tirval-*-setup.exe)"; do
+for name in "tirval.exe (64-bit)" "tirval.exe (32-bit)" uninstall.exe "$(basename "$build"/tirval-*-setup.exe)" \
+           "$(basename "$build"/tirval-*-x64.msi)" "$(basename "$build"/tirval-*-x86.msi)"; do
     if [[ "$unstamped" != *"$name"* ]]; then
         echo "FAILED: $name, signed without a time stamp, is not named in the warning: ${unstamped:-(none)}" >&2
         status=1
@@ -82,6 +83,9 @@ for zip in "$build"/tirval-*-win64.zip "$build32"/tirval-*-win32.zip; do
 done
 setup=$(ls "$build"/tirval-*-setup.exe)
 verify "$(basename "$setup")" "$setup"
+for msi in "$build"/tirval-*-x64.msi "$build"/tirval-*-x86.msi; do
+    verify "$(basename "$msi")" "$msi"
+done
 
 # The uninstaller is written by the installer: install it where the test can find it.
 if [ -z "${DISPLAY:-}" ]; then

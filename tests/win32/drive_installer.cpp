@@ -9,7 +9,12 @@
 //   drive_installer texts FILE     waits for the wizard with its Next button enabled and writes
 //                                  its title and every text it shows, one a line, to FILE (UTF-8)
 //   drive_installer run LINE       starts a program with exactly this command line, as PowerShell
-//                                  or a deployment tool would, and ends with its exit code
+//                                  or a deployment tool would, and ends with its exit code, which
+//                                  it also prints ("exit code 1603")
+//   drive_installer scope all|user FILE
+//                                  goes through the pages as wizard does, choosing for whom to
+//                                  install on the page after the licence, what it shows written to
+//                                  FILE (as texts does)
 //   drive_installer await ID       waits for a dialog (a message box, a page) with the button ID
 //                                  enabled
 //   drive_installer press ID       the same, and presses it (IDYES 6, IDRETRY 4, Next 1)
@@ -197,6 +202,58 @@ int wizard(const wchar_t* licenceFile, const wchar_t* textsFile) {
     return checked ? 0 : 1;
 }
 
+bool isRadio(HWND w) {
+    return className(w) == L"Button" && (GetWindowLongW(w, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON;
+}
+
+// Goes through the installer's pages with the page for whom to install among them: the licence,
+// that page (what it shows written to FILE; the first choice, all users, or the second, the
+// current user, clicked), the folder, the end with the program started.
+int scope(const wchar_t* choice, const wchar_t* textsFile) {
+    const bool forUser = std::wcscmp(choice, L"user") == 0;
+    if (!forUser && std::wcscmp(choice, L"all") != 0) return 2;
+    const HWND wizard = awaitWizard();
+    if (wizard == nullptr || awaitPage(wizard, isLicence, "licence") == nullptr) return 1;
+    press(wizard, kNext);
+    if (awaitPage(wizard, isRadio, "scope") == nullptr) return 1;
+    Sleep(200);  // the header's texts are set after the button is enabled
+    if (!writeUtf8(textsFile, shownTexts(wizard))) return 1;
+    struct Radios {
+        HWND found[2];
+        int count;
+        static BOOL CALLBACK each(HWND window, LPARAM data) {
+            auto& r = *reinterpret_cast<Radios*>(data);
+            if (isRadio(window) && IsWindowVisible(window) && r.count < 2) r.found[r.count++] = window;
+            return TRUE;
+        }
+    } radios{{nullptr, nullptr}, 0};
+    EnumChildWindows(currentPage(wizard), &Radios::each, reinterpret_cast<LPARAM>(&radios));
+    if (radios.count != 2) {
+        std::printf("the scope page has %d choices, not 2\n", radios.count);
+        return 1;
+    }
+    const HWND chosen = radios.found[forUser ? 1 : 0];
+    SendMessageW(chosen, BM_CLICK, 0, 0);
+    if (SendMessageW(chosen, BM_GETCHECK, 0, 0) != BST_CHECKED) {
+        std::puts("the choice was not taken");
+        return 1;
+    }
+    std::printf("scope page: %s chosen\n", forUser ? "the current user" : "all users");
+    press(wizard, kNext);
+    if (awaitPage(wizard, isFolder, "folder") == nullptr) return 1;
+    press(wizard, kNext);
+    const HWND run = awaitPage(wizard, isCheckbox, "finish");
+    if (run == nullptr) return 1;
+    const bool checked = SendMessageW(run, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    press(wizard, kNext);
+    for (int i = 0; i < kTries && IsWindow(wizard); ++i) Sleep(100);
+    if (IsWindow(wizard)) {
+        std::puts("the installer did not end");
+        return 1;
+    }
+    return checked ? 0 : 1;
+}
+
 // Waits for a dialog, a message box or the wizard, whose control ID is enabled; presses it
 // when told to.
 int answer(int id, bool pressIt) {
@@ -284,6 +341,7 @@ int run(const wchar_t* commandLine) {
     WaitForSingleObject(process.hProcess, INFINITE);
     DWORD code = 255;
     GetExitCodeProcess(process.hProcess, &code);
+    std::printf("exit code %lu\n", code);  // whole: the exit status Wine passes on keeps 8 bits
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     return static_cast<int>(code);
@@ -297,10 +355,12 @@ int wmain(int argc, wchar_t** argv) {
     if (mode == L"wizard" && (argc == 3 || argc == 4)) return wizard(argv[2], argc == 4 ? argv[3] : nullptr);
     if (mode == L"texts" && argc == 3) return texts(argv[2]);
     if (mode == L"run" && argc == 3) return run(argv[2]);
+    if (mode == L"scope" && argc == 4) return scope(argv[2], argv[3]);
     if (mode == L"await" && argc == 3) return answer(_wtoi(argv[2]), false);
     if (mode == L"press" && argc == 3) return answer(_wtoi(argv[2]), true);
     if (mode == L"value" && argc == 5) return value(argv[2], argv[3], argv[4]);
     if (mode == L"message" && argc == 4) return message(argv[2], _wtoi(argv[3]));
-    std::puts("usage: drive_installer running | wizard FILE [TEXTS] | texts FILE | run LINE | await ID | press ID");
+    std::puts("usage: drive_installer running | wizard FILE [TEXTS] | texts FILE | run LINE | await ID | press ID"
+              " | scope all|user FILE | value KEY NAME FILE | message FILE ID");
     return 2;
 }

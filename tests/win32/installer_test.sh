@@ -19,9 +19,9 @@ setup=$(ls "$build"/tirval-*-setup.exe)
 zip64=$(ls "$build"/tirval-*-win64.zip)
 zip32=$(ls "$build"/tirval-*-win32.zip)
 if [ -d "$WINEPREFIX/drive_c/windows/syswow64" ]; then
-    kind=64-bit tools=$build
+    kind=64-bit tools=$build msi_kind=x64 other_msi_kind=x86
 else
-    kind=32-bit tools=$build32
+    kind=32-bit tools=$build32 msi_kind=x86 other_msi_kind=x64
 fi
 expected=$tools/app/tirval.exe  # the program the installer must put in place
 await_window=$tools/tests/win32/await_window.exe
@@ -395,6 +395,251 @@ code=$?
 [ "$code" -eq 2 ] || fail "the install with /D=Tirval, no full path, exited with $code, not 2"
 [ "$(entries)" -eq 0 ] || fail "the install with /D=Tirval, refused, installed all the same"
 ok "uninstalled, $premade kept; /D=Tirval refused"
+
+# ---- For the current user alone, and how each kind of install meets the other ----------------
+# Without administrator rights: the user's own programs folder, Start menu and uninstall key.
+# (Wine gives every program administrator rights: the start again with them, for all users, is
+# not tried here.)
+winvar() { wine cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'; }
+user_place="$(winvar LOCALAPPDATA)\Programs\Tirval"
+user_menu=$(unix "$(winvar APPDATA)\Microsoft\Windows\Start Menu\Programs")
+user_shortcut=$user_menu/Тирвал.lnk
+user_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tirval'
+uvalue() {  # uvalue NAME: the user's uninstall key's value
+    wine reg query "$user_key" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 \+REG_[A-Z_]\+ \+//p"
+}
+# text_value KEY NAME: a value in Cyrillic as Windows holds it, from the key exported in UTF-16
+# (reg query prints it in the console's code page, which has no Cyrillic here)
+text_value() {
+    rm -f "$scratch/key.reg"
+    wine reg export "$1" "$(winepath -w "$scratch/key.reg" 2>/dev/null)" /reg:64 /y >/dev/null 2>&1
+    iconv -f UTF-16 -t UTF-8 "$scratch/key.reg" 2>/dev/null | tr -d '\r' |
+        sed -n "s/^\"$2\"=\"\(.*\)\"\$/\1/p"
+}
+links_and_comment() {  # links_and_comment KEY: what the list of installed programs shows beside the name
+    local name
+    [ "$(text_value "$1" DisplayName)" = "Тирвал" ] || fail "$1 gives the name '$(text_value "$1" DisplayName)'"
+    [ "$(text_value "$1" Comments)" = "Вес и длина цветного металлопроката" ] ||
+        fail "$1 gives the comment '$(text_value "$1" Comments)'"
+    for name in URLInfoAbout HelpLink; do
+        [ "$(text_value "$1" "$name")" = "https://www.tirval.example" ] || fail "$1 gives $name '$(text_value "$1" "$name")'"
+    done
+}
+user_state() {
+    local dir
+    dir=$(unix "$user_place")
+    (cd "$dir" 2>/dev/null && sha256sum -- *)
+    wine reg query "$user_key" 2>/dev/null | tr -d '\r'
+    [ -f "$user_shortcut" ] && sha256sum <"$user_shortcut"
+}
+for_user_at() {  # for_user_at PLACE VERSION: installed for this user alone, and not for all
+    local dir f
+    dir=$(unix "$1")
+    [ "$(cd "$dir" 2>/dev/null && ls -A | sort | tr '\n' ' ')" = "$(printf '%s\n' "${files[@]}" | sort | tr '\n' ' ')" ] ||
+        fail "$1 holds '$(ls -A "$dir" 2>/dev/null | tr '\n' ' ')', not ${files[*]}"
+    cmp -s "$dir/tirval.exe" "$expected" || fail "the tirval.exe in $1 is not the $kind program $expected"
+    [ "$(uvalue DisplayVersion)" = "$2" ] || fail "the user's uninstall key gives version '$(uvalue DisplayVersion)', not $2"
+    [ "$(uvalue InstallLocation)" = "$1" ] || fail "the user's uninstall key gives '$(uvalue InstallLocation)', not $1"
+    [ -f "$user_shortcut" ] || fail "no shortcut in the user's Start menu"
+    [ ! -e "$shortcut" ] || fail "a shortcut in the Start menu of all users"
+    [ "$(entries)" -eq 0 ] || fail "an uninstall key for all users"
+}
+user_nothing_left() {
+    nothing_left "$user_place"
+    wine reg query "$user_key" >/dev/null 2>&1 && fail "the user's uninstall key is left behind"
+    [ ! -e "$user_shortcut" ] || fail "the shortcut in the user's Start menu is left behind"
+    no_folder "$(winvar LOCALAPPDATA)\Programs" "once the program in it was removed"
+}
+msi_code() {  # msi_code ARGUMENTS: msiexec's whole exit code (Wine's exit status keeps 8 bits)
+    wine "$drive" run "msiexec $*" | tr -d '\r' | sed -n 's/^exit code //p'
+}
+
+wine "$setup" /S /CURRENTUSER || fail "the silent install for the current user exited with $?"
+for_user_at "$user_place" 1.00
+# Neither the installer nor the uninstaller asks Windows for rights as it starts (their manifests,
+# uncompressed in each): they ask for them when they are needed.
+for exe in "$setup" "$(unix "$user_place")/uninstall.exe"; do
+    level=$(grep -a -o 'requestedExecutionLevel level="[A-Za-z]*"' "$exe" | sed 's/.*="\(.*\)"/\1/')
+    [ "$level" = asInvoker ] || fail "$(basename "$exe") asks for '$level' as it starts, not asInvoker"
+done
+links_and_comment "$user_key"
+ok "installed for the current user alone into $user_place, its shortcut in $(winvar APPDATA)\\…\\Programs, its key in HKCU"
+shortcut=$user_shortcut from_shortcut "from the user's Start menu"
+start_program "$user_place"
+before=$(user_state)
+wine "$setup101" /S && fail "the silent upgrade of the user's install succeeded while the program ran"
+[ "$(user_state)" = "$before" ] || fail "the silent upgrade of the user's install changed things while the program ran"
+close_program
+ok "the user's running program is not replaced"
+wine "$setup" /S /ALLUSERS
+code=$?
+[ "$code" -eq 2 ] || fail "the install for all users over the user's exited with $code, not 2"
+code=$(msi_code "/i \"$(winepath -w "$build/tirval-1.00-$msi_kind.msi")\" /qn")
+[ "$code" = 1603 ] || fail "the MSI package over the user's install exited with '$code', not 1603"
+[ "$(user_state)" = "$before" ] || fail "an install for all users over the user's changed it"
+[ "$(entries)" -eq 0 ] && [ ! -e "$shortcut" ] || fail "an install for all users went in beside the user's"
+ok "neither the installer for all users nor the MSI package goes over the user's install"
+wine "$setup101" /S || fail "the upgrade of the user's install exited with $?"
+for_user_at "$user_place" 1.01
+before=$(user_state)
+wine "$setup" /S
+code=$?
+[ "$code" -eq 2 ] || fail "the silent install of 1.00 over the user's 1.01 exited with $code, not 2"
+[ "$(user_state)" = "$before" ] || fail "the silent install of 1.00 over the user's 1.01 changed things"
+ok "the user's install upgraded in place, without a switch; 1.00 over it refused"
+wine "$(unix "$user_place")/uninstall.exe" /S || fail "the silent uninstall of the user's install exited with $?"
+user_nothing_left
+ok "the user's install uninstalled, nothing left, the Programs folder made for it removed"
+
+wine "$setup" /S || fail "the silent install for all users exited with $?"
+installed_at "$default_place" 1.00
+links_and_comment "${key}"
+before=$(state "$default_place")
+wine "$setup" /S /CURRENTUSER
+code=$?
+[ "$code" -eq 2 ] || fail "the install for the current user over the one for all users exited with $code, not 2"
+[ "$(state "$default_place")" = "$before" ] || fail "the install for the current user over the one for all changed it"
+wine reg query "$user_key" >/dev/null 2>&1 && fail "the install for the current user over the one for all made a key in HKCU"
+[ ! -e "$user_shortcut" ] || fail "the install for the current user over the one for all made a second shortcut"
+wine "$dir/uninstall.exe" /S || fail "the silent uninstall exited with $?"
+nothing_left "$default_place"
+ok "the install for the current user refused over the one for all users, no second shortcut"
+
+# Through the pages, with no install before: the page after the licence asks for whom.
+wine "$setup" &
+play $! 'scope user C:\scope.txt' || fail "the installer through its pages, for the user, exited with $?"
+tr -d '\r' <"$(unix 'C:\scope.txt')" >"$scratch/scope.txt"
+shown "$scratch/scope.txt" "title: Установка программы «Тирвал» 1.00" "Для кого установить программу" \
+    "Выберите, для кого установить программу «Тирвал»." \
+    "Для &всех пользователей этого компьютера (нужны права администратора)" \
+    "Только для &меня (в папку программ пользователя, без прав администратора)"
+wine "$await_window" || fail "the program was not started at the end of the install for the user"
+for_user_at "$user_place" 1.00
+wine "$(unix "$user_place")/uninstall.exe" /S || fail "the silent uninstall of the user's install exited with $?"
+user_nothing_left
+ok "installed for the current user through the pages, chosen after the licence"
+
+# A full path with forward slashes is a full path.
+wine "$setup" /S "/D=C:/Apps/Tirval" || fail "the install with /D=C:/Apps/Tirval exited with $?"
+installed_at "$other_place" 1.00
+wine "$(unix "$other_place")/uninstall.exe" /S || fail "the silent uninstall exited with $?"
+nothing_left "$other_place"
+no_folder 'C:\Apps' "once the program in it was removed"
+ok "installed with /D=C:/Apps/Tirval into $other_place, and removed"
+
+# ---- The MSI package, as a deployment installs it ---------------------------------------------
+# The package of the prefix's kind, for all users, in the installer's folder; upgraded by the
+# newer package, not downgraded, removed leaving nothing; never beside an install by the
+# installer, either way round. The other kind's package is refused.
+msi=$build/tirval-1.00-$msi_kind.msi
+msi101=$scratch/tirval-1.01-$msi_kind.msi
+[ -f "$msi" ] || fail "no MSI package $msi"
+[ -f "$msi101" ] || fail "the test package 1.01 was not made"
+msi_w=$(winepath -w "$msi" 2>/dev/null)
+msi101_w=$(winepath -w "$msi101" 2>/dev/null)
+uninstall_key=${key%\\Tirval}
+msi_keys() {  # the list's entries made by Windows Installer: named by their ProductCode
+    wine reg query "$uninstall_key" /reg:64 2>/dev/null | tr -d '\r' | grep -E '\\\{[0-9A-F-]{36}\}$'
+}
+mvalue() {  # mvalue NAME: the MSI entry's value
+    wine reg query "$(msi_keys | head -n 1)" /v "$1" /reg:64 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 \+REG_[A-Z_]\+ \+//p"
+}
+# Windows puts a package's shortcut for all users into the common Start menu; Wine's msiexec puts
+# it into the user's: either, and one.
+msi_shortcut() {
+    local found=()
+    [ ! -f "$shortcut" ] || found+=("$shortcut")
+    [ ! -f "$user_shortcut" ] || found+=("$user_shortcut")
+    [ "${#found[@]}" -eq 1 ] && echo "${found[0]}"
+}
+msi_state() {
+    (cd "$dir" 2>/dev/null && sha256sum -- *)
+    msi_keys
+    ls -A "$(unix 'C:\windows\Installer')" 2>/dev/null
+}
+msi_installed() {  # msi_installed VERSION
+    local f
+    [ "$(cd "$dir" 2>/dev/null && ls -A | sort | tr '\n' ' ')" = "GUIDE.ru.txt LICENSE.txt THIRD_PARTY_NOTICES.txt tirval.exe " ] ||
+        fail "$default_place holds '$(ls -A "$dir" 2>/dev/null | tr '\n' ' ')' after the MSI package"
+    cmp -s "$dir/tirval.exe" "$expected" || fail "the tirval.exe in $default_place is not the $kind program"
+    [ "$(msi_keys | wc -l)" -eq 1 ] || fail "$(msi_keys | wc -l) entries of the MSI package in the list of installed programs"
+    [ "$(mvalue DisplayVersion)" = "$1" ] || fail "the MSI entry gives version '$(mvalue DisplayVersion)', not $1"
+    [ "$(mvalue InstallLocation)" = "$default_place\\" ] || fail "the MSI entry gives the folder '$(mvalue InstallLocation)'"
+    [ -n "$(msi_shortcut)" ] || fail "not one Start-menu shortcut after the MSI package"
+    [ "$(entries)" -eq 0 ] || fail "the MSI package made an entry of the installer's"
+}
+# The 64-bit view here, when there is one: the entry of a package of either kind is there.
+wine reg query "$uninstall_key" /reg:64 >/dev/null 2>&1 || fail "no uninstall key to read"
+code=$(msi_code "/i \"$msi_w\" /qn")
+[ "$code" = 0 ] || fail "msiexec /i $(basename "$msi") /qn exited with '$code'"
+msi_installed 1.00
+links_and_comment "$(msi_keys | head -n 1)"
+[ "$(mvalue NoModify)" = 0x1 ] && [ "$(mvalue NoRepair)" = 0x1 ] || fail "the MSI entry offers to change or repair"
+bytes=$(cat "$dir"/* | wc -c)
+# Windows Installer writes the size it has counted; Wine's msiexec writes 0 there and gives the
+# package's own figure (ARPSIZE) as Size.
+size=$(mvalue EstimatedSize)
+[ "$((size))" -ne 0 ] || size=$(mvalue Size)
+[ -n "$size" ] && [ "$((size))" -eq $((bytes / 1024)) ] ||
+    fail "the MSI entry gives the size '$(mvalue EstimatedSize)' ('$(mvalue Size)'), the folder holds $((bytes / 1024)) KB"
+shortcut=$(msi_shortcut) from_shortcut "after the MSI package"
+before=$(msi_state)
+code=$(msi_code "/i \"$msi_w\" /qn")
+[ "$code" = 0 ] || fail "msiexec /i $(basename "$msi") /qn a second time exited with '$code'"
+[ "$(msi_state)" = "$before" ] || fail "the MSI package installed a second time changed things"
+ok "msiexec /i $(basename "$msi") /qn: into $default_place, $((bytes / 1024)) KB, shortcut $(msi_shortcut | sed "s|^$WINEPREFIX/||")"
+
+before=$(msi_state)
+for switch in "" /CURRENTUSER; do
+    wine "$setup" /S $switch
+    code=$?
+    [ "$code" -eq 2 ] || fail "the installer /S $switch over the MSI package exited with $code, not 2"
+done
+[ "$(msi_state)" = "$before" ] || fail "the installer over the MSI package changed it"
+wine reg query "$user_key" >/dev/null 2>&1 && fail "the installer for the user made a key beside the MSI package"
+ok "the installer, for all users or for the user, stops over the MSI package"
+
+code=$(msi_code "/i \"$msi101_w\" /qn")
+[ "$code" = 0 ] || fail "the upgrade to the MSI package 1.01 exited with '$code'"
+msi_installed 1.01
+before=$(msi_state)
+code=$(msi_code "/i \"$msi_w\" /qn")
+[ "$code" = 1603 ] || fail "the MSI package 1.00 over 1.01 exited with '$code', not 1603"
+[ "$(msi_state)" = "$before" ] || fail "the MSI package 1.00 over 1.01 changed things"
+ok "the MSI package 1.01 replaces 1.00; 1.00 over it refused with 1603"
+
+code=$(msi_code "/x \"$msi101_w\" /qn")
+[ "$code" = 0 ] || fail "msiexec /x $(basename "$msi101") /qn exited with '$code'"
+nothing_left "$default_place"
+[ -z "$(msi_keys)" ] || fail "the MSI entry is left behind"
+[ ! -e "$user_shortcut" ] || fail "the MSI package's shortcut is left behind"
+[ -z "$(ls -A "$(unix 'C:\windows\Installer')" 2>/dev/null)" ] || fail "left in C:\\windows\\Installer: $(ls -A "$(unix 'C:\windows\Installer')")"
+ok "msiexec /x /qn: nothing left"
+
+for switch in "" /CURRENTUSER; do
+    wine "$setup" /S $switch || fail "the installer /S $switch exited with $?"
+    if [ -z "$switch" ]; then
+        before=$(state "$default_place")
+    else
+        before=$(user_state)
+    fi
+    code=$(msi_code "/i \"$msi_w\" /qn")
+    [ "$code" = 1603 ] || fail "the MSI package over the installer's install /S $switch exited with '$code', not 1603"
+    [ -z "$(msi_keys)" ] || fail "the MSI package went in beside the installer's install /S $switch"
+    if [ -z "$switch" ]; then
+        [ "$(state "$default_place")" = "$before" ] || fail "the MSI package changed the installer's install"
+        wine "$dir/uninstall.exe" /S || fail "the silent uninstall exited with $?"
+        nothing_left "$default_place"
+    else
+        [ "$(user_state)" = "$before" ] || fail "the MSI package changed the installer's install for the user"
+        wine "$(unix "$user_place")/uninstall.exe" /S || fail "the silent uninstall exited with $?"
+        user_nothing_left
+    fi
+done
+code=$(msi_code "/i \"$(winepath -w "$build/tirval-1.00-$other_msi_kind.msi")\" /qn")
+[ "$code" != 0 ] || fail "the $other_msi_kind package went in on a $kind Windows"
+[ -z "$(msi_keys)" ] && [ ! -e "$dir" ] || fail "the $other_msi_kind package installed something on a $kind Windows"
+ok "the MSI package stops over the installer's install, for all users or for the user; the $other_msi_kind package refused (exit code $code)"
 
 [ "$failures" -eq 0 ] || { echo "installer: $failures checks failed" >&2; exit 1; }
 echo "installer: all checks passed"
