@@ -15,7 +15,8 @@
 #   test-windows  windows and sign, and run the Windows tests under Wine on a virtual display,
 #             the 32-bit program under 32-bit Wine too (scripts/test_windows.sh, scripts/sign_test.sh)
 #   test      everything scripts/test.sh runs: all of the above, the sanitizers, the fuzzer, the
-#             virtual display, the screen-reader checks, valgrind, Wine
+#             virtual display, the screen-reader checks, valgrind, Wine, the Debian source
+#             package built with dpkg-buildpackage and its smoke test
 set -euo pipefail
 
 build=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev libgtest-dev libgmock-dev)
@@ -33,7 +34,7 @@ test=("${run[@]}" "${package[@]}" "${test_windows[@]}"
     libbenchmark-dev
     x11-utils libx11-dev libxdamage-dev libxtst-dev
     clang libclang-rt-14-dev valgrind
-    desktop-file-utils appstream lintian devscripts
+    desktop-file-utils appstream lintian devscripts debhelper xclip
     dbus-daemon at-spi2-core python3-pyatspi xdotool
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
 
