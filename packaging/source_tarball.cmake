@@ -4,10 +4,11 @@
 # root and permissions from the commit alone (tar.umask 022: rw-r--r--, programs rwxr-xr-x), and
 # writes the commit's time into packaging/source-date-epoch (export-subst in .gitattributes), so
 # that a build from the unpacked tarball, without git, gives the same packages as one from the
-# clone. Then adds its line to the checksum list beside it (packaging/checksums.cmake).
+# clone. Then adds its line to the checksum list beside it (packaging/checksums.cmake), signed
+# when a release key is given (packaging/sign_checksums.cmake).
 # Changes not committed are not in the tarball: the build says so.
 # Usage: cmake -DSOURCE_DIR=tree -DOUT=folder -DNAME=tirval -DVERSION=1.00 -DCHECKSUMS=SHA256SUMS-linux
-#              -P source_tarball.cmake
+#              [-DRELEASE_KEY=fingerprint] -P source_tarball.cmake
 find_program(GIT git REQUIRED)
 execute_process(COMMAND ${GIT} -C "${SOURCE_DIR}" status --porcelain --untracked-files=no
     OUTPUT_VARIABLE changed COMMAND_ERROR_IS_FATAL ANY)
@@ -25,4 +26,6 @@ set(CPACK_PACKAGE_NAME "${NAME}")
 set(CPACK_PACKAGE_VERSION "${VERSION}")
 set(CPACK_TIRVAL_CHECKSUMS "${CHECKSUMS}")
 set(CPACK_PACKAGE_FILES "${tarball}")
+set(CPACK_TIRVAL_RELEASE_KEY "${RELEASE_KEY}")
 include("${CMAKE_CURRENT_LIST_DIR}/checksums.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/sign_checksums.cmake")

@@ -12,6 +12,7 @@
 #   windows   cross-build the Windows programs, 64- and 32-bit, their tests, the installer and the
 #             zips (cpack --preset windows, cpack --preset windows32)
 #   sign      sign the Windows files with Authenticode (TIRVAL_SIGN_PKCS12: cmake/authenticode.cmake)
+#             and the checksum lists with OpenPGP (TIRVAL_RELEASE_KEY: packaging/sign_checksums.cmake)
 #   test-windows  windows and sign, and run the Windows tests under Wine on a virtual display,
 #             the 32-bit program under 32-bit Wine too (scripts/test_windows.sh, scripts/sign_test.sh)
 #   test      everything scripts/test.sh runs: all of the above, the sanitizers, the fuzzer, the
@@ -24,7 +25,7 @@ run=("${build[@]}" qt6-qpa-plugins fonts-liberation qt6-translations-l10n)
 package=("${build[@]}" dpkg-dev file git)
 windows=(cmake ninja-build git libgtest-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
     g++-mingw-w64-i686-posix binutils-mingw-w64-i686 nsis zip)
-sign=(osslsigncode openssl)
+sign=(osslsigncode openssl gpg gpg-agent)
 # Both loaders are named: the package wine is content with either, and with wine32 asked for
 # alone apt leaves the 64-bit one out. wine32 comes from the i386 architecture, which is added to
 # dpkg's when it is missing. The Linux build too, whose results the Windows programs' are

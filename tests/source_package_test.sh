@@ -31,6 +31,9 @@ for f in "tirval_$version.dsc" "tirval_$version.tar.xz" "tirval_${version}_amd64
          "tirval-dbgsym_${version}_amd64.deb" "tirval_${version}_amd64.buildinfo" "tirval_${version}_amd64.changes"; do
     [ -f "$work/src/$f" ] || { echo "FAILED: dpkg-buildpackage made no $f" >&2; ls "$work/src" >&2; exit 1; }
 done
+# The .changes names the package by its summary, which the CMake build gives.
+grep -Eq '^ tirval +- [^ ]' "$work/src/tirval_${version}_amd64.changes" ||
+    { echo "FAILED: the .changes gives the package no summary" >&2; exit 1; }
 echo "dpkg-buildpackage made:"
 (cd "$work/src" && ls -1 -- *.dsc *.tar.xz *.deb *.buildinfo *.changes)
 
