@@ -12,10 +12,12 @@
 #   windows   cross-build the Windows programs, 64- and 32-bit, their tests, the installer, the
 #             MSI packages and the zips (cpack --preset windows, cpack --preset windows32)
 #   sign      sign the Windows files with Authenticode (TIRVAL_SIGN_PKCS12: cmake/authenticode.cmake)
+#             and the checksum lists with OpenPGP (TIRVAL_RELEASE_KEY: packaging/sign_checksums.cmake)
 #   test-windows  windows and sign, and run the Windows tests under Wine on a virtual display,
 #             the 32-bit program under 32-bit Wine too (scripts/test_windows.sh, scripts/sign_test.sh)
 #   test      everything scripts/test.sh runs: all of the above, the sanitizers, the fuzzer, the
-#             virtual display, the screen-reader checks, valgrind, Wine
+#             virtual display, the screen-reader checks, valgrind, Wine, the Debian source
+#             package built with dpkg-buildpackage and its smoke test
 set -euo pipefail
 
 build=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-svg-dev libxcb1-dev libgtest-dev libgmock-dev)
@@ -23,7 +25,7 @@ run=("${build[@]}" qt6-qpa-plugins fonts-liberation qt6-translations-l10n)
 package=("${build[@]}" dpkg-dev file git)
 windows=(cmake ninja-build git libgtest-dev g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
     g++-mingw-w64-i686-posix binutils-mingw-w64-i686 nsis zip wixl msitools faketime)
-sign=(osslsigncode openssl)
+sign=(osslsigncode openssl gpg gpg-agent)
 # Both loaders are named: the package wine is content with either, and with wine32 asked for
 # alone apt leaves the 64-bit one out. wine32 comes from the i386 architecture, which is added to
 # dpkg's when it is missing. The Linux build too, whose results the Windows programs' are
@@ -33,7 +35,7 @@ test=("${run[@]}" "${package[@]}" "${test_windows[@]}"
     libbenchmark-dev
     x11-utils libx11-dev libxdamage-dev libxtst-dev
     clang libclang-rt-14-dev valgrind
-    desktop-file-utils appstream lintian devscripts
+    desktop-file-utils appstream lintian devscripts debhelper xclip
     dbus-daemon at-spi2-core python3-pyatspi xdotool
     orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
 
