@@ -264,12 +264,13 @@ std::vector<std::string> readingOrderOf(const FormModel& m, std::string_view con
     return out;
 }
 
-// The order a screen reader walks the window: top to bottom, left to right, each caption just
-// before its box; the grade frame's headings, then its buttons column by column.
+// The order a screen reader walks the window: the banner, the titles and the instruction, then
+// by Tab index with the read-out last, each caption just before its box; the grade frame's
+// headings, then its buttons column by column.
 TEST(FormModel, ReadingOrder) {
     const FormModel m(layoutTable());
     EXPECT_EQ(readingOrderOf(m, ""),
-              (std::vector<std::string>{"Text1", "L2", "Label4", "F3", "L0", "F1", "F2", "L4", "L3", "T1", "L5",
+              (std::vector<std::string>{"Text1", "L2", "Label4", "L0", "F1", "F2", "F3", "L4", "L3", "T1", "L5",
                                         "L6", "T2", "L7", "L8", "T3", "Command1", "L9", "L10", "T4"}));
     EXPECT_EQ(readingOrderOf(m, "F1"), (std::vector<std::string>{"O1", "O2"}));
     EXPECT_EQ(readingOrderOf(m, "F2"), (std::vector<std::string>{"B1", "B2", "B3"}));
@@ -279,23 +280,31 @@ TEST(FormModel, ReadingOrder) {
     EXPECT_EQ(readingOrderOf(m, "T1"), std::vector<std::string>{});
 }
 
-// The rule on records of its own: a row read left to right, a caption standing lower than its
-// box or right of it still read before it, a control placed on a frame after those on the window.
+// The rule on records of its own: above the first control worked with (the frame, of the
+// smallest Tab index), the heading row left to right, whatever its Tab indexes; a frame standing
+// higher than that control but reaching below it is not a heading; then by Tab index, a caption
+// standing right of its box still read before it, the read-out after the button with the greater
+// Tab index; in the frame, its heading, then the group at the smallest Tab index of its buttons.
 TEST(FormModel, ReadingOrderOfOtherRecords) {
     const ControlRecord records[] = {
-        {.name = "Box", .kind = ControlKind::TextBox, .left = 300, .top = 100},
-        {.name = "Caption", .kind = ControlKind::Label, .left = 600, .top = 130, .captionOf = "Box"},
-        {.name = "Right", .kind = ControlKind::PushButton, .left = 900, .top = 100},
-        {.name = "Left", .kind = ControlKind::PushButton, .left = 0, .top = 100},
-        {.name = "Top", .kind = ControlKind::Label, .left = 500, .top = 0},
-        {.name = "Frame", .kind = ControlKind::Frame, .left = 0, .top = 500},
-        {.name = "B", .kind = ControlKind::OptionButton, .container = "Frame", .left = 0, .top = 300},
-        {.name = "A", .kind = ControlKind::OptionButton, .container = "Frame", .left = 0, .top = 100},
-        {.name = "Heading", .kind = ControlKind::Label, .container = "Frame", .left = 200, .top = 200},
+        {.name = "Box", .kind = ControlKind::TextBox, .left = 300, .top = 600, .height = 50, .tabIndex = 4},
+        {.name = "Caption", .kind = ControlKind::Label, .left = 600, .top = 600, .height = 50, .tabIndex = 1,
+         .captionOf = "Box"},
+        {.name = "Out", .kind = ControlKind::TextBox, .left = 0, .top = 400, .height = 50, .tabIndex = 3,
+         .readOut = true},
+        {.name = "Button", .kind = ControlKind::PushButton, .left = 0, .top = 900, .height = 50, .tabIndex = 7},
+        {.name = "Right", .kind = ControlKind::Label, .left = 500, .top = 0, .height = 100, .tabIndex = 0},
+        {.name = "Left", .kind = ControlKind::TextBox, .left = 0, .top = 0, .height = 100, .tabIndex = 9},
+        {.name = "Tall", .kind = ControlKind::Frame, .left = 900, .top = 50, .height = 1000, .tabIndex = 6},
+        {.name = "Frame", .kind = ControlKind::Frame, .left = 0, .top = 200, .height = 100, .tabIndex = 2},
+        {.name = "B", .kind = ControlKind::OptionButton, .container = "Frame", .left = 0, .top = 300, .tabIndex = 5},
+        {.name = "A", .kind = ControlKind::OptionButton, .container = "Frame", .left = 0, .top = 100, .tabIndex = 3},
+        {.name = "Heading", .kind = ControlKind::Label, .container = "Frame", .left = 200, .top = 0, .height = 50,
+         .tabIndex = 8},
     };
     const FormModel m(records);
-    EXPECT_EQ(readingOrderOf(m, ""), (std::vector<std::string>{"Top", "Left", "Caption", "Box", "Right", "Frame"}));
-    // The group stands where its first record, B, does: below the heading, A after B.
+    EXPECT_EQ(readingOrderOf(m, ""),
+              (std::vector<std::string>{"Left", "Right", "Frame", "Caption", "Box", "Tall", "Button", "Out"}));
     EXPECT_EQ(readingOrderOf(m, "Frame"), (std::vector<std::string>{"Heading", "B", "A"}));
 }
 

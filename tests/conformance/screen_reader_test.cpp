@@ -50,11 +50,14 @@ TEST_F(FrontEndScreenReader, TheBannerAndTheFramesHaveTheirNames) {
     EXPECT_EQ(window->spokenName("C20"), "АМц, АМцС");
 }
 
-// Top to bottom, left to right, each caption before its box; in the grade frame the headings,
-// then the grades column by column, as the arrows go.
-TEST_F(FrontEndScreenReader, TheWindowAndItsFramesAreReadInReadingOrder) {
+// In the order the instruction has the work done: the banner, the tagline, the title and the
+// instruction, then the mode, the shape and the grade, the boxes each after its caption, the
+// button, and the read-out with its caption last (not the grade frame before the instruction,
+// as its place on screen would have it); in the grade frame the headings, then the grades column
+// by column, as the arrows go.
+TEST_F(FrontEndScreenReader, TheWindowAndItsFramesAreReadInTheOrderOfTheInstruction) {
     EXPECT_EQ(window->readingOrder(""),
-              (std::vector<std::string>{"Text1", "L2", "Label4", "F3", "L0", "F1", "F2", "L4", "L3", "T1", "L5",
+              (std::vector<std::string>{"Text1", "L2", "Label4", "L0", "F1", "F2", "F3", "L4", "L3", "T1", "L5",
                                         "L6", "T2", "L7", "L8", "T3", "Command1", "L9", "L10", "T4"}));
     EXPECT_EQ(window->readingOrder("F1"), (std::vector<std::string>{"O1", "O2"}));
     EXPECT_EQ(window->readingOrder("F2"), (std::vector<std::string>{"B1", "B2", "B3"}));

@@ -53,10 +53,12 @@ TEST_F(QtAccessibility, ArrowFromAnUnselectedButtonMovesOnlyTheFocus) {
     EXPECT_FALSE(window->option("C22")->isChecked());
 }
 
+// The grades are described by their column, the read-out by what it holds.
 TEST_F(QtAccessibility, GradesAreDescribedByTheirColumnAndTheModeFrameIsNamed) {
     const std::pair<const char*, const char*> cases[] = {
         {"C1", "МЕДЬ, БРОНЗА, ЛАТУНЬ"}, {"C13", "МЕДЬ, БРОНЗА, ЛАТУНЬ"}, {"C14", "АЛЮМИНИЙ"},
         {"C20", "АЛЮМИНИЙ"}, {"C27", "ТИТАН"}, {"C39", "ТИТАН"},
+        {"T4", "результат последнего вычисления"}, {"T1", ""},
     };
     for (const auto& [name, heading] : cases) {
         EXPECT_EQ(accessible(window->control(name))->text(QAccessible::Description), heading) << name;
@@ -93,7 +95,7 @@ TEST_F(QtAccessibility, TheWindowIsAFrameThatListsItsControlsInReadingOrder) {
     EXPECT_EQ(frame->text(QAccessible::Name), window->top()->windowTitle());
     std::vector<QString> seen;
     for (int i = 0; i < frame->childCount(); ++i) seen.push_back(frame->child(i)->object()->objectName());
-    const std::vector<QString> expected{"Text1", "L2", "Label4", "F3", "L0", "F1", "F2", "L4", "L3", "T1",
+    const std::vector<QString> expected{"Text1", "L2", "Label4", "L0", "F1", "F2", "F3", "L4", "L3", "T1",
                                         "L5", "L6", "T2", "L7", "L8", "T3", "Command1", "L9", "L10", "T4"};
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(frame->indexOfChild(accessible(window->control("T1"))), 9);

@@ -95,8 +95,8 @@ TEST_F(Win32Accessibility, BoxesAreNamedByTheCaptionBesideThem) {
     EXPECT_EQ(t1.value(), "1000");
 }
 
-// A grade button is named by its caption and described by the heading of its column; the mode
-// frame, which has no caption, has a name.
+// A grade button is named by its caption and described by the heading of its column, the
+// read-out by what it holds; the mode frame, which has no caption, has a name.
 TEST_F(Win32Accessibility, GradesCarryTheirColumnAndTheModeFrameItsName) {
     struct Case {
         const char* control;
@@ -114,6 +114,8 @@ TEST_F(Win32Accessibility, GradesCarryTheirColumnAndTheModeFrameItsName) {
         {"F1", "ВИД РАСЧЕТА", ""},
         {"O1", "РАСЧЕТ ВЕСА", ""},
         {"B3", "ТРУБА", ""},
+        {"T4", "ВЕС, кг", "результат последнего вычисления"},
+        {"T1", "ДЛИНА, мм", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
