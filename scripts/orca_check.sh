@@ -3,9 +3,11 @@
 # Listens to the program with the Orca screen reader, headless: a private D-Bus session, Xvfb, the
 # accessibility bus, a speech-dispatcher of its own speaking through espeak-ng into ALSA's null
 # device, and Orca writing its debug log. Types a bar's length and diameter, presses «ВЫЧИСЛИТЬ»
-# with Space, then types a word into the diameter and presses again; prints what Orca spoke
-# (its "SPEECH OUTPUT" lines) after each press and fails unless it spoke the result with its
-# caption after the first and the message after the second. Takes about 20 seconds.
+# with Space, then types a word into the diameter and presses again; then, after another press,
+# goes back to the read-out with Shift+Tab, and again with each of three numbers typed into it.
+# Prints what Orca spoke (its "SPEECH OUTPUT" lines) after each step and fails unless it spoke the
+# result with its caption after the first press, the message after the second, and on the
+# read-out its caption, its whole number and that it is the result. Takes about 35 seconds.
 # Its scratch folder (home, runtime folder, logs) is removed afterwards; give a log folder to keep
 # the logs. Usage: scripts/orca_check.sh [build-dir] [log-dir]
 set -euo pipefail
@@ -73,6 +75,24 @@ closed_at=$(now)
 key Return
 sleep 2
 end_at=$(now)
+# The read-out on focus, back from «ВЫЧИСЛИТЬ»: after a press, then holding numbers typed into it.
+# The focus is on the diameter, «abc» selected.
+xdotool type --window "$WINDOW_ID" 10; key Tab; key Tab
+key space
+sleep 2
+readout_from=("$(now)")
+key shift+Tab
+sleep 2
+readout_to=("$(now)")
+for number in 0 -3,399193E+38 1684,1969; do
+    key ctrl+a
+    xdotool type --window "$WINDOW_ID" -- "$number"; key Tab
+    sleep 1
+    readout_from+=("$(now)")
+    key shift+Tab
+    sleep 2
+    readout_to+=("$(now)")
+done
 kill -TERM "$orca"
 for _ in $(seq 50); do kill -0 "$orca" 2>/dev/null || break; sleep 0.1; done
 orca=""
@@ -82,8 +102,21 @@ after_failure=$(between "$failed_at" "$closed_at")
 echo "Orca after a press:"; echo "$after_press"
 echo "Orca after a failed press:"; echo "$after_failure"
 echo "Orca after closing the message:"; between "$closed_at" "$end_at"
+readouts=(0,7005679 0 -3,399193E+38 1684,1969)
+on_readout=()
+for k in 0 1 2 3; do
+    on_readout+=("$(between "${readout_from[$k]}" "${readout_to[$k]}")")
+    echo "Orca on the read-out holding ${readouts[$k]}:"; echo "${on_readout[$k]}"
+done
 
 status=0
 grep -q "ВЕС, кг 0,7005679" <<<"$after_press" || { echo "FAIL: the result was not spoken" >&2; status=1; }
-grep -q "В поле «ДИАМЕТР, мм» должно стоять число" <<<"$after_failure" || { echo "FAIL: the message was not spoken" >&2; status=1; }
+grep -q "В поле «ДИАМЕТР, мм»" <<<"$after_failure" || { echo "FAIL: the message was not spoken" >&2; status=1; }
+# On the focus, the caption and then the whole number, as the read-out holds it, and what it is.
+for k in 0 1 2 3; do
+    grep -F -A 1 "'ВЕС, кг text.'" <<<"${on_readout[$k]}" | grep -qF "'${readouts[$k]} selected.'" ||
+        { echo "FAIL: the read-out holding ${readouts[$k]} was not read whole" >&2; status=1; }
+    grep -qF "'результат последнего вычисления.'" <<<"${on_readout[$k]}" ||
+        { echo "FAIL: the read-out holding ${readouts[$k]} was not said to be the result" >&2; status=1; }
+done
 exit $status

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class QLineEdit;
 class QWidget;
 
 namespace tirval::qt {
@@ -15,6 +16,11 @@ namespace tirval::qt {
 void keepFrameChildrenInScreenOrder(QWidget* frame);
 void keepWindowChildrenInScreenOrder(QWidget* window);
 void setScreenOrder(QWidget* child, int order);
+
+// Hands the box's text to assistive technologies with its attributes as one run over the whole
+// line, so that a screen reader that speaks the line from the runs speaks every character of it.
+// To be called before anything asks for the box's accessible interface.
+void readTextWhole(QLineEdit* box);
 
 // Has a screen reader speak `text` at once, wherever the focus is, without moving it: a
 // notification of the window (an accessible object of role Notification, drawn as nothing)

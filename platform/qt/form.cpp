@@ -109,8 +109,9 @@ void Form::create(std::size_t control) {
     QWidget* w = makeWidget(r.kind, parent);
     // Each below those made before it, so that the smaller stack number lies above.
     w->lower();
-    // Before anything asks for the frame's accessible interface, which is made once.
+    // Before anything asks for the frame's or the box's accessible interface, which is made once.
     if (r.kind == ControlKind::Frame) qt::keepFrameChildrenInScreenOrder(w);
+    if (r.kind == ControlKind::TextBox) qt::readTextWhole(static_cast<QLineEdit*>(w));
     const QString caption = qs(r.caption);
     w->setObjectName(qs(r.name));
     // Screen readers list the controls of the window and of each frame in the model's reading

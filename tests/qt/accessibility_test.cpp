@@ -8,9 +8,11 @@
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/qt/accessibility.h"
@@ -85,6 +87,59 @@ TEST_F(QtAccessibility, GradeFrameChildrenFollowTheScreen) {
     // The stacking itself is kept: C19 lies over the right end of C6.
     const QPoint overlap = window->control("C19")->geometry().topLeft() + QPoint(2, 8);
     EXPECT_EQ(window->control("F3")->childAt(overlap), window->control("C19"));
+}
+
+// The line a screen reader speaks of a box, built as Orca builds it: the text of each run of
+// attributes, from each offset to the end of the run that covers it, run after run.
+QString lineFromAttributeRuns(QAccessibleTextInterface* text) {
+    QString line;
+    const int count = text->characterCount();
+    for (int offset = 0; offset < count;) {
+        int start = 0;
+        int end = 0;
+        text->attributes(offset, &start, &end);
+        line += text->text(std::max(start, offset), end);
+        offset = std::max(end, offset + 1);
+    }
+    return line;
+}
+
+// Every number of the read-out, and a box's text, is spoken whole: the runs of attributes cover
+// the whole line, whatever the offset asked for (Qt's own interface gives an empty run, and the
+// line loses its last character). The text and the selection stay what the box holds.
+TEST_F(QtAccessibility, ABoxIsHandedOverWholeByItsAttributeRuns) {
+    const char* const numbers[] = {"0,7005679", "0", "-3,399193E+38", "1684,1969"};
+    for (const char* number : numbers) {
+        SCOPED_TRACE(number);
+        window->type("T4", number);
+        window->focus("T4");
+        window->box("T4")->selectAll();
+        QAccessibleTextInterface* text = accessible(window->control("T4"))->textInterface();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(lineFromAttributeRuns(text), number);
+        const int count = static_cast<int>(QString::fromUtf8(number).size());
+        for (int offset : {0, count - 1, count}) {
+            int start = -1;
+            int end = -1;
+            text->attributes(offset, &start, &end);
+            EXPECT_EQ(std::pair(start, end), std::pair(0, count)) << "at " << offset;
+        }
+        int start = -1;
+        int end = -1;
+        EXPECT_EQ(text->selectionCount(), 1);
+        text->selection(0, &start, &end);
+        EXPECT_EQ(std::pair(start, end), std::pair(0, count));
+        EXPECT_EQ(accessible(window->control("T4"))->text(QAccessible::Value), number);
+    }
+    window->type("T1", "");
+    EXPECT_EQ(lineFromAttributeRuns(accessible(window->control("T1"))->textInterface()), "");
+    // Still an editable text to screen readers, whose writes go through the box.
+    QAccessibleInterface* t1 = accessible(window->control("T1"));
+    EXPECT_EQ(t1->role(), QAccessible::EditableText);
+    EXPECT_TRUE(t1->state().editable);
+    ASSERT_NE(t1->editableTextInterface(), nullptr);
+    t1->editableTextInterface()->insertText(0, "12,5");
+    EXPECT_EQ(window->text("T1"), "12,5");
 }
 
 // The top window is a window to assistive technologies (a frame, over AT-SPI), named by its
