@@ -3,6 +3,9 @@
 // (MSAA): the names of the boxes, the descriptions of the grade buttons, the name of the mode
 // frame, the events after a press and after a switch.
 #include <oleacc.h>
+#include <ocidl.h>
+#include <oleidl.h>
+#include <servprov.h>
 
 #include <algorithm>
 #include <string>
@@ -219,6 +222,74 @@ TEST_F(Win32Accessibility, GradeFrameListsItsChildrenInScreenOrder) {
     for (HWND w = GetWindow(window->control("F3"), GW_CHILD); w != nullptr; w = GetWindow(w, GW_HWNDNEXT)) stacked.push_back(w);
     const auto at = [&stacked](HWND w) { return std::find(stacked.begin(), stacked.end(), w) - stacked.begin(); };
     EXPECT_LT(at(window->control("C19")), at(window->control("C6")));
+}
+
+// The accessible objects keep COM's rules: QueryInterface answers from one fixed set, the same
+// for a box, a frame and the window, whatever their state; every interface of the set gives back
+// the same IUnknown; an interface outside it is refused with E_NOINTERFACE and a null pointer.
+// The object stands for its own window, and enumerates its children as it counts them.
+TEST_F(Win32Accessibility, TheObjectsKeepComsRules) {
+    // IAccIdentity, which oleacc's import library defines and the headers give no __uuidof.
+    constexpr GUID iidAccIdentity{0x7852b78d, 0x1cfd, 0x41c1, {0xa6, 0x15, 0x9c, 0x0c, 0x85, 0x96, 0x0b, 0x5f}};
+    struct Offered {
+        const char* name;
+        GUID iid;
+    };
+    const Offered offered[] = {
+        {"IUnknown", __uuidof(IUnknown)},       {"IDispatch", __uuidof(IDispatch)},
+        {"IAccessible", __uuidof(IAccessible)}, {"IEnumVARIANT", __uuidof(IEnumVARIANT)},
+        {"IOleWindow", __uuidof(IOleWindow)},   {"IAccIdentity", iidAccIdentity},
+        {"IServiceProvider", __uuidof(IServiceProvider)},
+    };
+    const Offered refused[] = {
+        {"IPersist", __uuidof(IPersist)},
+        {"IConnectionPointContainer", __uuidof(IConnectionPointContainer)},
+        {"IMarshal", __uuidof(IMarshal)},
+    };
+    const auto identity = [](IUnknown* from) {
+        IUnknown* unknown = nullptr;
+        EXPECT_EQ(from->QueryInterface(__uuidof(IUnknown), reinterpret_cast<void**>(&unknown)), S_OK);
+        if (unknown != nullptr) unknown->Release();
+        return unknown;
+    };
+    // Before and after a switch that hides T3 and shows it, and a press: the set is the same.
+    for (const char* step : {"", "B2", "B1"}) {
+        if (*step != '\0') window->click(step);
+        for (const char* control : {"T1", "T4", "F3", "F1"}) {
+            SCOPED_TRACE(std::string(control) + " after " + step);
+            const Accessible a(window->control(control));
+            ASSERT_NE(a.object, nullptr);
+            IUnknown* const self = identity(a.object);
+            for (const Offered& o : offered) {
+                SCOPED_TRACE(o.name);
+                IUnknown* got = nullptr;
+                ASSERT_EQ(a.object->QueryInterface(o.iid, reinterpret_cast<void**>(&got)), S_OK);
+                ASSERT_NE(got, nullptr);
+                EXPECT_EQ(identity(got), self);
+                got->Release();
+            }
+            for (const Offered& o : refused) {
+                SCOPED_TRACE(o.name);
+                void* got = &got;
+                EXPECT_EQ(a.object->QueryInterface(o.iid, &got), E_NOINTERFACE);
+                EXPECT_EQ(got, nullptr);
+            }
+            HWND stands = nullptr;
+            EXPECT_EQ(WindowFromAccessibleObject(a.object, &stands), S_OK);
+            EXPECT_EQ(stands, window->control(control));
+            LONG count = -1;
+            ASSERT_EQ(a.object->get_accChildCount(&count), S_OK);
+            std::vector<VARIANT> children(static_cast<std::size_t>(count) + 1);
+            LONG got = -1;
+            EXPECT_TRUE(SUCCEEDED(AccessibleChildren(a.object, 0, count + 1, children.data(), &got)));
+            EXPECT_EQ(got, count);
+            for (LONG i = 0; i < got; ++i) VariantClear(&children[static_cast<std::size_t>(i)]);
+        }
+    }
+    const Accessible f3(window->control("F3"));
+    LONG count = 0;
+    EXPECT_EQ(f3.object->get_accChildCount(&count), S_OK);
+    EXPECT_EQ(count, 42);
 }
 
 // Accessibility events on the read-out, and what a screen reader fetching the object of each
