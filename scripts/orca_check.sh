@@ -93,6 +93,37 @@ for number in 0 -3,399193E+38 1684,1969; do
     sleep 2
     readout_to+=("$(now)")
 done
+# A switch that renames boxes: made through the shape button's accessible action with the focus
+# in the diameter, then with the keys on the shape buttons: Left to the bar, Right to the sheet,
+# and Space on the sheet, which is selected already.
+key shift+Tab
+sleep 2
+in_box_at=$(now)
+PROGRAM_PID=$PROGRAM_PID /usr/bin/python3 - <<'PY'
+import os
+import pyatspi
+pid = int(os.environ["PROGRAM_PID"])
+desktop = pyatspi.Registry.getDesktop(0)
+app = next(a for a in (desktop.getChildAtIndex(i) for i in range(desktop.childCount))
+           if a is not None and a.get_process_id() == pid)
+button = pyatspi.findDescendant(app, lambda o: o.getRole() == pyatspi.ROLE_RADIO_BUTTON and o.name == "ЛИСТ (ЛЕНТА)")
+action = button.queryAction()
+action.doAction([action.getName(i) for i in range(action.nActions)].index("Toggle"))
+PY
+sleep 3
+on_button_at=$(now)
+key shift+Tab; key shift+Tab; key shift+Tab   # T1, the grades, the shape buttons
+sleep 2
+left_at=$(now)
+key Left
+sleep 2
+right_at=$(now)
+key Right
+sleep 2
+again_at=$(now)
+key space
+sleep 2
+switched_at=$(now)
 kill -TERM "$orca"
 for _ in $(seq 50); do kill -0 "$orca" 2>/dev/null || break; sleep 0.1; done
 orca=""
@@ -109,6 +140,15 @@ for k in 0 1 2 3; do
     echo "Orca on the read-out holding ${readouts[$k]}:"; echo "${on_readout[$k]}"
 done
 
+in_box=$(between "$in_box_at" "$on_button_at")
+to_bar=$(between "$left_at" "$right_at")
+to_sheet=$(between "$right_at" "$again_at")
+again=$(between "$again_at" "$switched_at")
+echo "Orca in the diameter, the sheet chosen through its button's action:"; echo "$in_box"
+echo "Orca on the shape buttons, Left to the bar:"; echo "$to_bar"
+echo "Orca on the shape buttons, Right to the sheet:"; echo "$to_sheet"
+echo "Orca on the sheet, Space:"; echo "$again"
+
 status=0
 grep -q "ВЕС, кг 0,7005679" <<<"$after_press" || { echo "FAIL: the result was not spoken" >&2; status=1; }
 grep -q "В поле «ДИАМЕТР, мм»" <<<"$after_failure" || { echo "FAIL: the message was not spoken" >&2; status=1; }
@@ -119,4 +159,15 @@ for k in 0 1 2 3; do
     grep -qF "'результат последнего вычисления.'" <<<"${on_readout[$k]}" ||
         { echo "FAIL: the read-out holding ${readouts[$k]} was not said to be the result" >&2; status=1; }
 done
+# The new names once: at once in the box, after the button's own words on the button; nothing on
+# a switch to the state there already.
+renamed_to_sheet="ТОЛЩИНА, мм. ШИРИНА, мм"
+[ "$(grep -cF "$renamed_to_sheet" <<<"$in_box")" -eq 1 ] ||
+    { echo "FAIL: in the box, the new names were not heard once" >&2; status=1; }
+[ "$(grep -cF "ДИАМЕТР, мм" <<<"$to_bar")" -eq 1 ] ||
+    { echo "FAIL: on the buttons, the bar's name for the box was not heard once" >&2; status=1; }
+[ "$(grep -cF "$renamed_to_sheet" <<<"$to_sheet")" -eq 1 ] &&
+    grep -F -e "ЛИСТ (ЛЕНТА)" -e "$renamed_to_sheet" <<<"$to_sheet" | head -n 1 | grep -qF "ЛИСТ (ЛЕНТА)" ||
+    { echo "FAIL: on the buttons, the new names were not heard once after the button" >&2; status=1; }
+grep -qF "мм" <<<"$again" && { echo "FAIL: a switch to the same shape told names again" >&2; status=1; }
 exit $status

@@ -254,6 +254,39 @@ TEST(FormModel, SpokenNames) {
     EXPECT_EQ(name("Text1"), "www.tirval.example");
 }
 
+// What a switch that renamed boxes has told: their new names in reading order, one sentence
+// each, a hidden box's none; nothing when no box that is shown was renamed.
+TEST(FormModel, RenamedAnnouncement) {
+    const FormModel m(layoutTable());
+    State s(m);
+    const auto told = [&](std::initializer_list<const char*> boxes) {
+        std::vector<std::size_t> renamed;
+        for (const char* b : boxes) renamed.push_back(m.indexOf(b).value());
+        return m.renamedAnnouncement(renamed, s);
+    };
+    // The sheet: the thickness and the width.
+    s.show("L5", false);
+    s.show("L6", true);
+    s.show("L7", true);
+    s.show("T3", true);
+    EXPECT_EQ(told({"T3", "T2"}), "ТОЛЩИНА, мм. ШИРИНА, мм");
+    EXPECT_EQ(told({"T2", "T2"}), "ТОЛЩИНА, мм");
+    // The length mode: the mass, then the read-out's length.
+    s.show("L4", false);
+    s.show("L3", true);
+    s.show("L9", false);
+    s.show("L10", true);
+    EXPECT_EQ(told({"T4", "T1"}), "ВЕС, кг. ДЛИНА, мм");
+    // Back to the bar: the third box hidden, named by nothing, and not told.
+    s.show("L7", false);
+    s.show("T3", false);
+    s.show("L6", false);
+    s.show("L5", true);
+    EXPECT_EQ(told({"T2", "T3"}), "ДИАМЕТР, мм");
+    EXPECT_EQ(told({"T3"}), "");
+    EXPECT_EQ(told({}), "");
+}
+
 std::vector<std::string> readingOrderOf(const FormModel& m, std::string_view container) {
     std::vector<std::string> out;
     const std::vector<std::size_t>& order = m.readingOrder(container);

@@ -228,6 +228,27 @@ std::optional<std::string_view> FormModel::spokenName(std::size_t control, const
     return r.caption;
 }
 
+std::string FormModel::renamedAnnouncement(std::span<const std::size_t> renamed, const ControlState& state) const {
+    std::vector<std::size_t> boxes;
+    for (const std::size_t box : renamed) {
+        if (box < records_.size() && state.shown(box) && std::find(boxes.begin(), boxes.end(), box) == boxes.end()) {
+            boxes.push_back(box);
+        }
+    }
+    std::stable_sort(boxes.begin(), boxes.end(), [this](std::size_t a, std::size_t b) {
+        if (records_[a].container != records_[b].container) return records_[a].container < records_[b].container;
+        return readingPlace_[a] < readingPlace_[b];
+    });
+    std::string said;
+    for (const std::size_t box : boxes) {
+        const std::optional<std::string_view> name = spokenName(box, state);
+        if (!name || name->empty()) continue;
+        if (!said.empty()) said += ". ";
+        said += *name;
+    }
+    return said;
+}
+
 const std::vector<std::size_t>& FormModel::readingOrder(std::string_view container) const {
     static const std::vector<std::size_t> none;
     const auto it = readingOrders_.find(container);

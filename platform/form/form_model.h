@@ -101,6 +101,12 @@ public:
     // screen reader is told one change.
     [[nodiscard]] std::optional<std::string_view> spokenName(std::size_t control, const ControlState& state) const;
 
+    // What a screen reader is told once a switch has renamed the given boxes, wherever the focus
+    // is: the new names of those of them that are shown, in reading order, one sentence each
+    // ("ТОЛЩИНА, мм. ШИРИНА, мм"); empty when none is shown, as when the only box renamed was
+    // hidden, so that nothing is said.
+    [[nodiscard]] std::string renamedAnnouncement(std::span<const std::size_t> renamed, const ControlState& state) const;
+
     // The controls of a container (empty: the window itself) in the order a screen reader walks
     // them, the order in which the window's instruction has the work done: first what stands
     // wholly above the first control a person works with (the banner, the titles, the

@@ -263,6 +263,45 @@ TEST_F(QtAccessibility, TheNotificationIsHiddenOnceSpoken) {
     qt::setNotificationShownFor(qt::notificationShownForDefault);
 }
 
+// A switch that renames boxes has their new names told once, in a notification shown afresh,
+// wherever the focus is; a switch to the state there already, or one that renames no box that
+// is shown, tells nothing.
+TEST_F(QtAccessibility, ASwitchTellsTheNewNamesOnce) {
+    const Announcing announcing;
+    struct Step {
+        const char* click;
+        const char* told;  // null: nothing shown afresh
+    };
+    const Step steps[] = {
+        {"B2", "ТОЛЩИНА, мм. ШИРИНА, мм"},
+        {"B2", nullptr},
+        {"O2", "ВЕС, кг. ДЛИНА, мм"},
+        {"O2", nullptr},
+        {"B3", "ДИАМЕТР, мм. ТОЛЩИНА СТЕНКИ, мм"},
+        {"B1", nullptr},  // only the third box, which is hidden, is renamed
+        {"C14", nullptr},
+        {"O1", "ДЛИНА, мм. ВЕС, кг"},
+    };
+    window->focus("T2");
+    ShowCount shows;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.click);
+        QObject* note = window->top()->findChild<QWidget*>(QStringLiteral("tirvalNotification"));
+        if (note != nullptr) note->installEventFilter(&shows);
+        shows.count = 0;
+        window->selectByAccessibilityAction(step.click);
+        if (step.told == nullptr) {
+            EXPECT_EQ(shows.count, 0);
+            continue;
+        }
+        EXPECT_EQ(notifications(window->top()), std::vector<QString>{QString::fromUtf8(step.told)});
+        if (note != nullptr) {
+            EXPECT_EQ(shows.count, 1);
+        }
+    }
+    EXPECT_EQ(QApplication::focusWidget(), window->control("T2"));
+}
+
 // With no assistive technology active, a press shows no notification at all.
 TEST_F(QtAccessibility, PressWithoutAssistiveTechnologyNotifiesNothing) {
     ASSERT_FALSE(QAccessible::isActive());
