@@ -30,7 +30,7 @@ constexpr GUID liveSettingProperty{0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36
 constexpr LONG livePolite = 1;
 // The event that a live region changed, of Windows 8 and later (EVENT_OBJECT_LIVEREGIONCHANGED,
 // which Windows 7's headers lack); Windows 7 passes an event it has no name for on as any other.
-constexpr DWORD liveRegionChanged = 0x8019;
+constexpr DWORD liveRegionChangedEvent = 0x8019;
 
 }  // namespace
 
@@ -80,8 +80,10 @@ void clearLiveRegion(HWND box) {
 
 void announce(HWND box) {
     NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, box, OBJID_CLIENT, CHILDID_SELF);
-    NotifyWinEvent(liveRegionChanged, box, OBJID_CLIENT, CHILDID_SELF);
+    NotifyWinEvent(liveRegionChangedEvent, box, OBJID_CLIENT, CHILDID_SELF);
 }
+
+void liveRegionChanged(HWND box) { NotifyWinEvent(liveRegionChangedEvent, box, OBJID_CLIENT, CHILDID_SELF); }
 
 void nameChanged(HWND control) { NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, control, OBJID_CLIENT, CHILDID_SELF); }
 

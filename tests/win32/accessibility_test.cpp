@@ -323,8 +323,8 @@ void CALLBACK listen(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG ch
 }
 
 // After a successful press the read-out raises a value change and a live region change, and a
-// screen reader reads the caption with the result; a failed press and a switch of captions
-// raise nothing on it.
+// screen reader reads the caption with the result; a failed press raises nothing on it, a switch
+// that renames it its live region change alone.
 // A screen reader or an automation tool that sets a box's value to more than it holds is
 // refused with E_INVALIDARG, the box as it was and no message; a press computes with what it kept.
 TEST_F(Win32Accessibility, AValueOverTheLimitIsRefused) {
@@ -365,7 +365,11 @@ TEST_F(Win32Accessibility, APressIsAnnouncedOnTheReadOut) {
     window->form().pump();
     EXPECT_EQ(events(), (std::vector<std::string>{"value: ВЕС, кг 0,7005679", "live: ВЕС, кг 0,7005679"}));
 
+    // The switch tells the read-out's new name as a live region (the focus is on the button), its
+    // value as it was; a failed press tells nothing.
     window->click("O2");
+    window->form().pump();
+    EXPECT_EQ(events(), std::vector<std::string>{"live: ДЛИНА, мм 0,7005679"});
     window->type("T2", "0");
     EXPECT_NE(window->press(), "");
     window->form().pump();
@@ -436,6 +440,73 @@ void CALLBACK listenToNames(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, 
     }
     const Accessible got(a, v);
     toldNames().push_back(control + ": " + got.name());
+}
+
+// The live-region changes screen readers are told, as "box: name", for the boxes of the form
+// under test.
+std::vector<std::string>& toldLive() {
+    static std::vector<std::string> list;
+    return list;
+}
+
+void CALLBACK listenToLiveRegions(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG child, DWORD, DWORD) {
+    constexpr DWORD EVENT_OBJECT_LIVEREGIONCHANGED = 0x8019;
+    if (event != EVENT_OBJECT_LIVEREGIONCHANGED || formTold() == nullptr) return;
+    std::string control;
+    for (const ControlRecord& r : layoutTable()) {
+        if (formTold()->control(r.name) == hwnd) control = r.name;
+    }
+    if (control.empty()) return;
+    IAccessible* a = nullptr;
+    VARIANT v;
+    VariantInit(&v);
+    if (AccessibleObjectFromEvent(hwnd, static_cast<DWORD>(object), static_cast<DWORD>(child), &a, &v) != S_OK) {
+        toldLive().push_back(control + ": (no object)");
+        return;
+    }
+    const Accessible got(a, v);
+    toldLive().push_back(control + ": " + got.name());
+}
+
+// Wherever the focus is, a switch has each box it renamed read out once: the box with the focus
+// by its name change (above), every other that is shown as a live region once the switch is over,
+// in reading order; a switch to the state there already, or one that renames only a hidden box,
+// has nothing read out.
+TEST_F(Win32Accessibility, ASwitchHasTheRenamedBoxesReadOutOnce) {
+    constexpr DWORD EVENT_OBJECT_LIVEREGIONCHANGED = 0x8019;
+    formTold() = &window->form();
+    const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
+                                               &listenToLiveRegions, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(hook, nullptr);
+    struct Step {
+        const char* button;
+        bool byCode;  // selected by code (BM_SETCHECK), the focus left in T2; else clicked
+        std::vector<std::string> told;
+    };
+    const Step steps[] = {
+        {"B2", false, {"T2: ТОЛЩИНА, мм", "T3: ШИРИНА, мм"}},  // the focus on the button
+        {"B2", false, {}},
+        {"O2", false, {"T1: ВЕС, кг", "T4: ДЛИНА, мм"}},
+        {"B1", false, {"T2: ДИАМЕТР, мм"}},  // T3 hidden
+        {"B3", true, {"T3: ТОЛЩИНА СТЕНКИ, мм"}},  // the focus in T2, whose name stays
+        {"B2", true, {"T3: ШИРИНА, мм"}},  // T2 is told by its name change
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.button);
+        if (step.byCode) {
+            window->focus("T2");
+            window->form().pump();
+            toldLive().clear();
+            window->selectByCode(step.button);
+        } else {
+            toldLive().clear();
+            window->click(step.button);
+        }
+        window->form().pump();
+        EXPECT_EQ(toldLive(), step.told);
+    }
+    UnhookWinEvent(hook);
+    formTold() = nullptr;
 }
 
 // Each switch tells screen readers the new name of each box it renames, once (a switch hides
