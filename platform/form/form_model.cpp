@@ -231,7 +231,7 @@ std::optional<std::string_view> FormModel::spokenName(std::size_t control, const
 std::string FormModel::renamedAnnouncement(std::span<const std::size_t> renamed, const ControlState& state) const {
     std::vector<std::size_t> boxes;
     for (const std::size_t box : renamed) {
-        if (box < records_.size() && state.shown(box) && std::find(boxes.begin(), boxes.end(), box) == boxes.end()) {
+        if (box < records_.size() && std::find(boxes.begin(), boxes.end(), box) == boxes.end()) {
             boxes.push_back(box);
         }
     }
