@@ -7,7 +7,10 @@
 # goes back to the read-out with Shift+Tab, and again with each of three numbers typed into it.
 # Prints what Orca spoke (its "SPEECH OUTPUT" lines) after each step and fails unless it spoke the
 # result with its caption after the first press, the message after the second, and on the
-# read-out its caption, its whole number and that it is the result. Takes about 35 seconds.
+# read-out its caption, its whole number and that it is the result; then switches the shape with
+# the focus in a box and on the shape buttons, and fails unless each switch that renames boxes has
+# their new names spoken once, after the button's own words and without the frame's name again.
+# Takes about 45 seconds, and waits for any other Orca of the user to end first.
 # Its scratch folder (home, runtime folder, logs) is removed afterwards; give a log folder to keep
 # the logs. Usage: scripts/orca_check.sh [build-dir] [log-dir]
 set -euo pipefail
@@ -40,15 +43,31 @@ for _ in $(seq 50); do [ -S "$work/speechd.sock" ] && break; sleep 0.1; done
 
 start_accessible_program "$build"
 orca_log=$logs/orca-debug.out
-orca --replace -u "$work/orca" --debug-file="$orca_log" >"$logs/orca.out" 2>&1 &
-orca=$!
 
 # Orca writes its log through a buffer: the lines are read once it has ended, and picked by
 # their time stamps.
 spoken() { grep -a 'SPEECH OUTPUT' "$orca_log" 2>/dev/null || true; }
 between() { spoken | awk -v from="$1" -v to="$2" '$1 >= from && $1 < to'; }
 now() { date +%H:%M:%S.%6N; }
-for _ in $(seq 300); do [ -n "$(spoken)" ] && break; sleep 0.1; done
+# One Orca runs for a user at a time: started with --replace it would kill every other Orca of the
+# user (another check's, or the user's own screen reader), and started without it while one runs
+# it ends at once. So it is started once none runs, and again when another came first.
+for _ in $(seq 400); do
+    if ! pgrep -u "$(id -u)" -x orca >/dev/null; then
+        orca -u "$work/orca" --debug-file="$orca_log" >"$logs/orca.out" 2>&1 &
+        orca=$!
+        for _ in $(seq 300); do
+            [ -n "$(spoken)" ] && break
+            kill -0 "$orca" 2>/dev/null || break
+            sleep 0.1
+        done
+        [ -n "$(spoken)" ] && break
+        kill "$orca" 2>/dev/null || true
+        wait "$orca" 2>/dev/null || true
+        orca=""
+    fi
+    sleep "0.$((RANDOM % 9 + 1))"
+done
 [ -n "$(spoken)" ] || { echo "Orca spoke nothing" >&2; exit 1; }
 sleep 2
 key() { xdotool key --window "$WINDOW_ID" "$@"; sleep 0.4; }
@@ -170,4 +189,6 @@ renamed_to_sheet="ТОЛЩИНА, мм. ШИРИНА, мм"
     grep -F -e "ЛИСТ (ЛЕНТА)" -e "$renamed_to_sheet" <<<"$to_sheet" | head -n 1 | grep -qF "ЛИСТ (ЛЕНТА)" ||
     { echo "FAIL: on the buttons, the new names were not heard once after the button" >&2; status=1; }
 grep -qF "мм" <<<"$again" && { echo "FAIL: a switch to the same shape told names again" >&2; status=1; }
+# The frame is spoken as the focus enters it, not again before each button the arrows reach.
+grep -qF "ФОРМА" <<<"$to_bar$to_sheet" && { echo "FAIL: the frame's name was spoken again on the arrows" >&2; status=1; }
 exit $status

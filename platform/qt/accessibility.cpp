@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "platform/qt/accessibility.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QFontMetrics>
@@ -192,6 +193,65 @@ private:
     int at(int offset) const { return offset == -2 ? box()->cursorPosition() : offset; }
 };
 
+constexpr char groupedProperty[] = "tirvalGroupedButton";
+
+// An option button of a frame, as Qt's own interface gives it (role, state, name, the Toggle
+// action), except that it is not said to be labelled by its frame: Qt 6.4 can tell no screen
+// reader that the buttons of a frame are one group (AT-SPI's member-of), and without that Orca
+// speaks the frame's label again before every button the arrows reach. The frame is spoken as the
+// focus enters it, as any container is.
+class GroupedButton : public QAccessibleWidget {
+public:
+    explicit GroupedButton(QAbstractButton* button) : QAccessibleWidget(button, QAccessible::RadioButton) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = button()->isChecked();
+        s.pressed = button()->isDown();
+        return s;
+    }
+    QString text(QAccessible::Text t) const override {
+        QString str;
+        if (t == QAccessible::Name) {
+            str = widget()->accessibleName();
+            if (str.isEmpty()) str = button()->text();
+        }
+        if (str.isEmpty()) str = QAccessibleWidget::text(t);
+        return str;
+    }
+    QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation match) const override {
+        QList<std::pair<QAccessibleInterface*, QAccessible::Relation>> kept;
+        for (const auto& r : QAccessibleWidget::relations(match)) {
+            const bool byFrame = (r.second & QAccessible::Label) && r.first != nullptr &&
+                                 r.first->object() == widget()->parentWidget();
+            if (!byFrame) kept.append(r);
+        }
+        return kept;
+    }
+    QStringList actionNames() const override {
+        QStringList names;
+        if (widget()->isEnabled()) names << toggleAction();
+        return names << QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& actionName) override {
+        if (!widget()->isEnabled()) return;
+        if (actionName == toggleAction()) {
+            button()->toggle();
+        } else {
+            QAccessibleWidget::doAction(actionName);
+        }
+    }
+    QStringList keyBindingsForAction(const QString& actionName) const override {
+        if (actionName == toggleAction()) return {};
+        return QAccessibleWidget::keyBindingsForAction(actionName);
+    }
+
+private:
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
 constexpr char notificationName[] = "tirvalNotification";
 
 // The notification: an empty child of the window that paints nothing and takes no focus.
@@ -206,6 +266,9 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
     }
     if (className == QLatin1String("QWidget") && object->property(windowProperty).toBool()) {
         return new FrameInScreenOrder(static_cast<QWidget*>(object), QAccessible::Window);
+    }
+    if (className == QLatin1String("QRadioButton") && object->property(groupedProperty).toBool()) {
+        return new GroupedButton(static_cast<QAbstractButton*>(object));
     }
     if (className == QLatin1String("QLineEdit") && object->property(wholeTextProperty).toBool()) {
         return new WholeLineEdit(static_cast<QLineEdit*>(object));
@@ -243,6 +306,11 @@ void keepWindowChildrenInScreenOrder(QWidget* window) {
 }
 
 void setScreenOrder(QWidget* child, int order) { child->setProperty(screenOrderProperty, order); }
+
+void keepFrameOutOfButtonLabels(QAbstractButton* button) {
+    installFactory();
+    button->setProperty(groupedProperty, true);
+}
 
 void readTextWhole(QLineEdit* box) {
     installFactory();

@@ -3,6 +3,7 @@
 
 #include <QString>
 
+class QAbstractButton;
 class QLineEdit;
 class QWidget;
 
@@ -16,6 +17,12 @@ namespace tirval::qt {
 void keepFrameChildrenInScreenOrder(QWidget* frame);
 void keepWindowChildrenInScreenOrder(QWidget* window);
 void setScreenOrder(QWidget* child, int order);
+
+// Has the option button, one of a frame's group, not labelled by its frame to assistive
+// technologies, so that a screen reader does not speak the frame's label before each of its
+// buttons (it speaks it as the focus enters the frame). To be called before anything asks for the
+// button's accessible interface.
+void keepFrameOutOfButtonLabels(QAbstractButton* button);
 
 // Hands the box's text to assistive technologies with its attributes as one run over the whole
 // line, so that a screen reader that speaks the line from the runs speaks every character of it.

@@ -112,6 +112,7 @@ void Form::create(std::size_t control) {
     // Before anything asks for the frame's or the box's accessible interface, which is made once.
     if (r.kind == ControlKind::Frame) qt::keepFrameChildrenInScreenOrder(w);
     if (r.kind == ControlKind::TextBox) qt::readTextWhole(static_cast<QLineEdit*>(w));
+    if (r.kind == ControlKind::OptionButton) qt::keepFrameOutOfButtonLabels(static_cast<QRadioButton*>(w));
     const QString caption = qs(r.caption);
     w->setObjectName(qs(r.name));
     // Screen readers list the controls of the window and of each frame in the model's reading

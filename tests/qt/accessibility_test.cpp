@@ -25,6 +25,27 @@ using QtAccessibility = WindowTest;
 
 QAccessibleInterface* accessible(QWidget* w) { return QAccessible::queryAccessibleInterface(w); }
 
+// An option button is a radio button that a screen reader can toggle, checked as it is selected,
+// and not labelled by its frame, which Orca would otherwise speak before each button the arrows
+// reach (Qt can tell it no group to suppress that by).
+TEST_F(QtAccessibility, AnOptionButtonIsNotLabelledByItsFrame) {
+    for (const char* name : {"B2", "O1", "C14"}) {
+        SCOPED_TRACE(name);
+        QAccessibleInterface* b = accessible(window->control(name));
+        EXPECT_EQ(b->role(), QAccessible::RadioButton);
+        EXPECT_TRUE(b->state().checkable);
+        EXPECT_EQ(b->relations(QAccessible::Label).size(), 0);
+        ASSERT_NE(b->actionInterface(), nullptr);
+        EXPECT_TRUE(b->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    }
+    QAccessibleInterface* b2 = accessible(window->control("B2"));
+    EXPECT_EQ(b2->text(QAccessible::Name), "ЛИСТ (ЛЕНТА)");
+    EXPECT_FALSE(b2->state().checked);
+    b2->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(b2->state().checked);
+    EXPECT_TRUE(window->shown("T3"));
+}
+
 // The read-out and the banner are in the Tab order (the tests of every front end walk it), and
 // drawn without a border.
 TEST_F(QtAccessibility, BannerAndReadOutHaveNoBorder) {
