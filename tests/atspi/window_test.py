@@ -199,7 +199,8 @@ check([name for _, name in order[:7]] == ["www.tirval.example", order[1][1], "Т
       and order[3][1].startswith("Выберете расчет веса"),
       "the window's children start with the banner named by its address, the tagline, the title, the instruction, "
       "then the mode, shape and grade frames: " + str(order[:7]))
-rows = [(role, name) for role, name in order[7:]]
+# The notification, where a switch has just told the new names, comes after the controls.
+rows = [(role, name) for role, name in order[7:] if role != "notification"]
 check(rows[:3] == [("label", "ДЛИНА, мм"), ("label", "ВЕС, кг"), ("text", "ДЛИНА, мм")]
       and rows[-3:] == [("label", "ВЕС, кг"), ("label", "ДЛИНА, мм"), ("text", "ВЕС, кг")],
       "each caption is read before its box, the read-out last: " + str(rows))
