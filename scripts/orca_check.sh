@@ -10,7 +10,7 @@
 # read-out its caption, its whole number and that it is the result; then switches the shape with
 # the focus in a box and on the shape buttons, and fails unless each switch that renames boxes has
 # their new names spoken once, after the button's own words and without the frame's name again.
-# Takes about 45 seconds, and waits for any other Orca of the user to end first.
+# Takes about 15 seconds, and waits for any other Orca of the user to end first.
 # Its scratch folder (home, runtime folder, logs) is removed afterwards; give a log folder to keep
 # the logs. Usage: scripts/orca_check.sh [build-dir] [log-dir]
 set -euo pipefail
@@ -44,11 +44,18 @@ for _ in $(seq 50); do [ -S "$work/speechd.sock" ] && break; sleep 0.1; done
 start_accessible_program "$build"
 orca_log=$logs/orca-debug.out
 
-# Orca writes its log through a buffer: the lines are read once it has ended, and picked by
-# their time stamps.
+# What Orca said, picked by the time stamps of its log.
 spoken() { grep -a 'SPEECH OUTPUT' "$orca_log" 2>/dev/null || true; }
 between() { spoken | awk -v from="$1" -v to="$2" '$1 >= from && $1 < to'; }
 now() { date +%H:%M:%S.%6N; }
+# Orca's debug log is written a line at a time, so that each step can wait for Orca's words to it:
+# Orca loads this file from its settings folder at start.
+mkdir -p "$work/orca"
+cat >"$work/orca/orca-customizations.py" <<'PY'
+import orca.debug
+if orca.debug.debugFile is not None:
+    orca.debug.debugFile.reconfigure(line_buffering=True)
+PY
 # One Orca runs for a user at a time: started with --replace it would kill every other Orca of the
 # user (another check's, or the user's own screen reader), and started without it while one runs
 # it ends at once. So it is started once none runs, and again when another came first.
@@ -69,54 +76,70 @@ for _ in $(seq 400); do
     sleep "0.$((RANDOM % 9 + 1))"
 done
 [ -n "$(spoken)" ] || { echo "Orca spoke nothing" >&2; exit 1; }
-sleep 2
-key() { xdotool key --window "$WINDOW_ID" "$@"; sleep 0.4; }
-xdotool windowfocus --sync "$WINDOW_ID"
-sleep 1
+# Each step waits for what Orca says to it (within a generous limit), not for a time: the words
+# end the step, and the next begins after them.
+said_since() {  # said_since FROM TEXT: whether Orca has said TEXT since FROM, waiting for it
+    local _
+    for _ in $(seq 200); do
+        between "$1" "99" | grep -qF -- "$2" && return 0
+        kill -0 "$orca" 2>/dev/null || { echo "Orca has ended (replaced by another Orca of the user?)" >&2; return 1; }
+        sleep 0.1
+    done
+    echo "Orca did not say «$2» within 20 seconds" >&2
+    return 1
+}
+step() {  # step TEXT KEY...: the keys, then what Orca says to the last of them
+    local from
+    from=$(now)
+    xdotool key --window "$WINDOW_ID" "${@:2}"
+    said_since "$from" "$1" || true
+}
+typed() { xdotool type --window "$WINDOW_ID" -- "$1"; }
+said_since 00 "selected radio button"   # «РАСЧЕТ ВЕСА», where the focus starts
 # From «РАСЧЕТ ВЕСА»: Tab to the shape group, the grade group, T1 (length), T2 (diameter).
-key Tab; key Tab; key Tab
-xdotool type --window "$WINDOW_ID" 1000; key Tab
-xdotool type --window "$WINDOW_ID" 10; key Tab; key Tab   # past T4 to «ВЫЧИСЛИТЬ»
-sleep 1
+step "ДЛИНА, мм text" Tab Tab Tab
+typed 1000
+step "ДИАМЕТР, мм text" Tab
+typed 10
+step "ВЕС, кг text" Tab
+step "ВЫЧИСЛИТЬ push button" Tab
 press_at=$(now)
-key space
-sleep 3
-left_at=$(now)
+step "notification ВЕС, кг" space
+pressed_at=$(now)
 # A word in the diameter (back past T4 to T2), then «ВЫЧИСЛИТЬ» again: the message.
-key shift+Tab; key shift+Tab
-key ctrl+a
-xdotool type --window "$WINDOW_ID" abc; key Tab; key Tab
-sleep 1
+step "ВЕС, кг text" shift+Tab
+step "ДИАМЕТР, мм text" shift+Tab
+xdotool key --window "$WINDOW_ID" ctrl+a
+typed abc
+step "ВЕС, кг text" Tab
+step "ВЫЧИСЛИТЬ push button" Tab
 failed_at=$(now)
-key space
-sleep 3
+step "OK push button" space
 closed_at=$(now)
-key Return
-sleep 2
+step "ДИАМЕТР, мм text" Return
+said_since "$closed_at" "selected." || true
 end_at=$(now)
 # The read-out on focus, back from «ВЫЧИСЛИТЬ»: after a press, then holding numbers typed into it.
 # The focus is on the diameter, «abc» selected.
-xdotool type --window "$WINDOW_ID" 10; key Tab; key Tab
-key space
-sleep 2
+typed 10
+step "ВЕС, кг text" Tab
+step "ВЫЧИСЛИТЬ push button" Tab
+step "notification ВЕС, кг" space
 readout_from=("$(now)")
-key shift+Tab
-sleep 2
+step "результат последнего вычисления" shift+Tab
 readout_to=("$(now)")
 for number in 0 -3,399193E+38 1684,1969; do
-    key ctrl+a
-    xdotool type --window "$WINDOW_ID" -- "$number"; key Tab
-    sleep 1
+    xdotool key --window "$WINDOW_ID" ctrl+a
+    typed "$number"
+    step "ВЫЧИСЛИТЬ push button" Tab
     readout_from+=("$(now)")
-    key shift+Tab
-    sleep 2
+    step "результат последнего вычисления" shift+Tab
     readout_to+=("$(now)")
 done
 # A switch that renames boxes: made through the shape button's accessible action with the focus
 # in the diameter, then with the keys on the shape buttons: Left to the bar, Right to the sheet,
-# and Space on the sheet, which is selected already.
-key shift+Tab
-sleep 2
+# and Space on the sheet, which is selected already (Tab to the grades then ends the step).
+step "ДИАМЕТР, мм text" shift+Tab
 in_box_at=$(now)
 PROGRAM_PID=$PROGRAM_PID /usr/bin/python3 - <<'PY'
 import os
@@ -129,25 +152,25 @@ button = pyatspi.findDescendant(app, lambda o: o.getRole() == pyatspi.ROLE_RADIO
 action = button.queryAction()
 action.doAction([action.getName(i) for i in range(action.nActions)].index("Toggle"))
 PY
-sleep 3
+said_since "$in_box_at" "ШИРИНА, мм" || true
+step "ДЛИНА, мм text" shift+Tab
+step "М1, М2, М3" shift+Tab
 on_button_at=$(now)
-key shift+Tab; key shift+Tab; key shift+Tab   # T1, the grades, the shape buttons
-sleep 2
-left_at=$(now)
-key Left
-sleep 2
-right_at=$(now)
-key Right
-sleep 2
+step "ЛИСТ (ЛЕНТА)" shift+Tab   # the shape buttons, entered at the selected one
+bar_at=$(now)
+step "notification ДИАМЕТР, мм" Left
+sheet_at=$(now)
+step "notification ТОЛЩИНА, мм" Right
 again_at=$(now)
-key space
-sleep 2
+xdotool key --window "$WINDOW_ID" space
+step "М1, М2, М3" Tab
 switched_at=$(now)
+kill -0 "$orca" 2>/dev/null || { echo "FAIL: Orca ended before the checks were over" >&2; exit 1; }
 kill -TERM "$orca"
 for _ in $(seq 50); do kill -0 "$orca" 2>/dev/null || break; sleep 0.1; done
 orca=""
 
-after_press=$(between "$press_at" "$left_at")
+after_press=$(between "$press_at" "$pressed_at")
 after_failure=$(between "$failed_at" "$closed_at")
 echo "Orca after a press:"; echo "$after_press"
 echo "Orca after a failed press:"; echo "$after_failure"
@@ -160,8 +183,8 @@ for k in 0 1 2 3; do
 done
 
 in_box=$(between "$in_box_at" "$on_button_at")
-to_bar=$(between "$left_at" "$right_at")
-to_sheet=$(between "$right_at" "$again_at")
+to_bar=$(between "$bar_at" "$sheet_at")
+to_sheet=$(between "$sheet_at" "$again_at")
 again=$(between "$again_at" "$switched_at")
 echo "Orca in the diameter, the sheet chosen through its button's action:"; echo "$in_box"
 echo "Orca on the shape buttons, Left to the bar:"; echo "$to_bar"
