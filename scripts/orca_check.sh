@@ -165,8 +165,9 @@ again_at=$(now)
 xdotool key --window "$WINDOW_ID" space
 step "М1, М2, М3" Tab
 switched_at=$(now)
-kill -0 "$orca" 2>/dev/null || { echo "FAIL: Orca ended before the checks were over" >&2; exit 1; }
-kill -TERM "$orca"
+orca_ended=""
+kill -0 "$orca" 2>/dev/null || orca_ended=yes
+kill -TERM "$orca" 2>/dev/null || true
 for _ in $(seq 50); do kill -0 "$orca" 2>/dev/null || break; sleep 0.1; done
 orca=""
 
@@ -192,6 +193,7 @@ echo "Orca on the shape buttons, Right to the sheet:"; echo "$to_sheet"
 echo "Orca on the sheet, Space:"; echo "$again"
 
 status=0
+[ -z "$orca_ended" ] || { echo "FAIL: Orca ended before the checks were over" >&2; status=1; }
 grep -q "ВЕС, кг 0,7005679" <<<"$after_press" || { echo "FAIL: the result was not spoken" >&2; status=1; }
 grep -q "В поле «ДИАМЕТР, мм»" <<<"$after_failure" || { echo "FAIL: the message was not spoken" >&2; status=1; }
 # On the focus, the caption and then the whole number, as the read-out holds it, and what it is.
