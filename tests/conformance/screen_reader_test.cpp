@@ -66,5 +66,39 @@ TEST_F(FrontEndScreenReader, TheWindowAndItsFramesAreReadInTheOrderOfTheInstruct
     EXPECT_EQ(window->readingOrder("F3"), grades);
 }
 
+// A switch that renames boxes has their new names read out once, in reading order, wherever the
+// focus is: on the button clicked, or in a box while code or an automation tool selects the
+// button; a switch to the state there already, or one that renames only the box it hides, has
+// nothing read out. (Each front end tells it by its own toolkit's means: see its own tests.)
+TEST_F(FrontEndScreenReader, ASwitchHasTheNewNamesReadOutOnceWhereverTheFocusIs) {
+    struct Step {
+        const char* what;
+        const char* button;
+        bool fromBox;  // selected by code with the focus in T2; else clicked
+        const char* told;
+    };
+    const Step steps[] = {
+        {"the sheet, clicked", "B2", false, "ТОЛЩИНА, мм. ШИРИНА, мм"},
+        {"the sheet again", "B2", false, ""},
+        {"the length, clicked", "O2", false, "ВЕС, кг. ДЛИНА, мм"},
+        {"the tube, from the box", "B3", true, "ДИАМЕТР, мм. ТОЛЩИНА СТЕНКИ, мм"},
+        {"the bar, from the box", "B1", true, ""},  // T2 keeps its name, T3 is hidden
+        {"a grade", "C14", false, ""},
+        {"the weight, clicked", "O1", false, "ДЛИНА, мм. ВЕС, кг"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.fromBox) window->focus("T2");
+        const std::string told = window->toldWhile([&] {
+            if (step.fromBox) {
+                window->selectByCode(step.button);
+            } else {
+                window->click(step.button);
+            }
+        });
+        EXPECT_EQ(told, step.told);
+    }
+}
+
 }  // namespace
 }  // namespace tirval::testing
