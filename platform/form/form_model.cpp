@@ -72,7 +72,7 @@ void FormModel::makeReadingOrders() {
     // option group; each is placed by its principal control (the box, the group's first button).
     struct Item {
         std::size_t principal = 0;
-        int tabIndex = 0;  // the smallest of its controls that take the focus, or the principal's
+        int tabIndex = 0;  // the principal's; of a group, the smallest of its buttons'
         std::vector<std::size_t> controls;
     };
     std::map<std::string_view, std::vector<Item>> items;
