@@ -254,6 +254,39 @@ TEST(FormModel, SpokenNames) {
     EXPECT_EQ(name("Text1"), "www.tirval.example");
 }
 
+// What a switch that renamed boxes has told: their new names in reading order, one sentence
+// each, a hidden box's none; nothing when no box that is shown was renamed.
+TEST(FormModel, RenamedAnnouncement) {
+    const FormModel m(layoutTable());
+    State s(m);
+    const auto told = [&](std::initializer_list<const char*> boxes) {
+        std::vector<std::size_t> renamed;
+        for (const char* b : boxes) renamed.push_back(m.indexOf(b).value());
+        return m.renamedAnnouncement(renamed, s);
+    };
+    // The sheet: the thickness and the width.
+    s.show("L5", false);
+    s.show("L6", true);
+    s.show("L7", true);
+    s.show("T3", true);
+    EXPECT_EQ(told({"T3", "T2"}), "ТОЛЩИНА, мм. ШИРИНА, мм");
+    EXPECT_EQ(told({"T2", "T2"}), "ТОЛЩИНА, мм");
+    // The length mode: the mass, then the read-out's length.
+    s.show("L4", false);
+    s.show("L3", true);
+    s.show("L9", false);
+    s.show("L10", true);
+    EXPECT_EQ(told({"T4", "T1"}), "ВЕС, кг. ДЛИНА, мм");
+    // Back to the bar: the third box hidden, named by nothing, and not told.
+    s.show("L7", false);
+    s.show("T3", false);
+    s.show("L6", false);
+    s.show("L5", true);
+    EXPECT_EQ(told({"T2", "T3"}), "ДИАМЕТР, мм");
+    EXPECT_EQ(told({"T3"}), "");
+    EXPECT_EQ(told({}), "");
+}
+
 std::vector<std::string> readingOrderOf(const FormModel& m, std::string_view container) {
     std::vector<std::string> out;
     const std::vector<std::size_t>& order = m.readingOrder(container);
@@ -264,12 +297,13 @@ std::vector<std::string> readingOrderOf(const FormModel& m, std::string_view con
     return out;
 }
 
-// The order a screen reader walks the window: top to bottom, left to right, each caption just
-// before its box; the grade frame's headings, then its buttons column by column.
+// The order a screen reader walks the window: the banner, the titles and the instruction, then
+// by Tab index with the read-out last, each caption just before its box; the grade frame's
+// headings, then its buttons column by column.
 TEST(FormModel, ReadingOrder) {
     const FormModel m(layoutTable());
     EXPECT_EQ(readingOrderOf(m, ""),
-              (std::vector<std::string>{"Text1", "L2", "Label4", "F3", "L0", "F1", "F2", "L4", "L3", "T1", "L5",
+              (std::vector<std::string>{"Text1", "L2", "Label4", "L0", "F1", "F2", "F3", "L4", "L3", "T1", "L5",
                                         "L6", "T2", "L7", "L8", "T3", "Command1", "L9", "L10", "T4"}));
     EXPECT_EQ(readingOrderOf(m, "F1"), (std::vector<std::string>{"O1", "O2"}));
     EXPECT_EQ(readingOrderOf(m, "F2"), (std::vector<std::string>{"B1", "B2", "B3"}));
@@ -279,23 +313,31 @@ TEST(FormModel, ReadingOrder) {
     EXPECT_EQ(readingOrderOf(m, "T1"), std::vector<std::string>{});
 }
 
-// The rule on records of its own: a row read left to right, a caption standing lower than its
-// box or right of it still read before it, a control placed on a frame after those on the window.
+// The rule on records of its own: above the first control worked with (the frame, of the
+// smallest Tab index), the heading row left to right, whatever its Tab indexes; a frame standing
+// higher than that control but reaching below it is not a heading; then by Tab index, a caption
+// standing right of its box still read before it, the read-out after the button with the greater
+// Tab index; in the frame, its heading, then the group at the smallest Tab index of its buttons.
 TEST(FormModel, ReadingOrderOfOtherRecords) {
     const ControlRecord records[] = {
-        {.name = "Box", .kind = ControlKind::TextBox, .left = 300, .top = 100},
-        {.name = "Caption", .kind = ControlKind::Label, .left = 600, .top = 130, .captionOf = "Box"},
-        {.name = "Right", .kind = ControlKind::PushButton, .left = 900, .top = 100},
-        {.name = "Left", .kind = ControlKind::PushButton, .left = 0, .top = 100},
-        {.name = "Top", .kind = ControlKind::Label, .left = 500, .top = 0},
-        {.name = "Frame", .kind = ControlKind::Frame, .left = 0, .top = 500},
-        {.name = "B", .kind = ControlKind::OptionButton, .container = "Frame", .left = 0, .top = 300},
-        {.name = "A", .kind = ControlKind::OptionButton, .container = "Frame", .left = 0, .top = 100},
-        {.name = "Heading", .kind = ControlKind::Label, .container = "Frame", .left = 200, .top = 200},
+        {.name = "Box", .kind = ControlKind::TextBox, .left = 300, .top = 600, .height = 50, .tabIndex = 4},
+        {.name = "Caption", .kind = ControlKind::Label, .left = 600, .top = 600, .height = 50, .tabIndex = 1,
+         .captionOf = "Box"},
+        {.name = "Out", .kind = ControlKind::TextBox, .left = 0, .top = 400, .height = 50, .tabIndex = 3,
+         .readOut = true},
+        {.name = "Button", .kind = ControlKind::PushButton, .left = 0, .top = 900, .height = 50, .tabIndex = 7},
+        {.name = "Right", .kind = ControlKind::Label, .left = 500, .top = 0, .height = 100, .tabIndex = 0},
+        {.name = "Left", .kind = ControlKind::TextBox, .left = 0, .top = 0, .height = 100, .tabIndex = 9},
+        {.name = "Tall", .kind = ControlKind::Frame, .left = 900, .top = 50, .height = 1000, .tabIndex = 6},
+        {.name = "Frame", .kind = ControlKind::Frame, .left = 0, .top = 200, .height = 100, .tabIndex = 2},
+        {.name = "B", .kind = ControlKind::OptionButton, .container = "Frame", .left = 0, .top = 300, .tabIndex = 5},
+        {.name = "A", .kind = ControlKind::OptionButton, .container = "Frame", .left = 0, .top = 100, .tabIndex = 3},
+        {.name = "Heading", .kind = ControlKind::Label, .container = "Frame", .left = 200, .top = 0, .height = 50,
+         .tabIndex = 8},
     };
     const FormModel m(records);
-    EXPECT_EQ(readingOrderOf(m, ""), (std::vector<std::string>{"Top", "Left", "Caption", "Box", "Right", "Frame"}));
-    // The group stands where its first record, B, does: below the heading, A after B.
+    EXPECT_EQ(readingOrderOf(m, ""),
+              (std::vector<std::string>{"Left", "Right", "Frame", "Caption", "Box", "Tall", "Button", "Out"}));
     EXPECT_EQ(readingOrderOf(m, "Frame"), (std::vector<std::string>{"Heading", "B", "A"}));
 }
 

@@ -24,6 +24,10 @@ constexpr std::string_view instruction =
     "Выберете расчет веса или расчет длины, форму и марку металла, введите данные и нажмите "
     "кнопку \"ВЫЧИСЛИТЬ\"";
 
+// What a screen reader says of the read-out besides its caption: that it holds what the last
+// press computed, not a number to be typed in (it stays editable all the same).
+constexpr std::string_view readOutDescription = "результат последнего вычисления";
+
 // The grade frame's column headings; each grade button is also described by its column's.
 constexpr std::string_view copperHeading = "МЕДЬ, БРОНЗА, ЛАТУНЬ";
 constexpr std::string_view aluminiumHeading = "АЛЮМИНИЙ";
@@ -101,7 +105,8 @@ constexpr ControlRecord fixedControls[] = {
      .caption = "ДЛИНА, мм", .points = 24, .alignment = Right},
     {.name = "T4", .kind = TextBox,
      .left = 3600, .top = 6840, .width = 8655, .height = 855, .tabIndex = 54, .stack = 3,
-     .points = 36, .bold = true, .background = ButtonFace, .border = false},
+     .points = 36, .bold = true, .background = ButtonFace, .border = false, .readOut = true,
+     .description = readOutDescription},
     {.name = "F3", .kind = Frame,
      .left = 6000, .top = 1200, .width = 6255, .height = 5535, .tabIndex = 8, .stack = 7,
      .caption = "МАРКА МЕТАЛЛА", .points = 9.75},

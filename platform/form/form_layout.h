@@ -39,8 +39,11 @@ struct ControlRecord {
     SystemColour foreground = SystemColour::Standard;
     bool border = true;  // text boxes only: false draws the box without its border
     std::string_view captionOf = {};  // labels only: the box this label names while it is shown
+    // Text boxes only: the read-out, which the program writes and no person fills in; a screen
+    // reader comes to it after the controls a person works with.
+    bool readOut = false;
     // What a screen reader says of the control beside its caption: a grade button's column
-    // heading; for a frame without a caption, the name it is spoken by.
+    // heading, what the read-out holds.
     std::string_view description = {};
     std::string_view accessibleName = {};  // frames only: spoken name when there is no caption
 };

@@ -69,10 +69,10 @@ FormModel::FormModel(std::span<const ControlRecord> records)
 
 void FormModel::makeReadingOrders() {
     // The items of each container: a control, a box with the captions that name it, or an
-    // option group; each stands where its first control does, a box's captions where the box.
+    // option group; each is placed by its principal control (the box, the group's first button).
     struct Item {
-        int top = 0;
-        int left = 0;
+        std::size_t principal = 0;
+        int tabIndex = 0;  // the principal's; of a group, the smallest of its buttons'
         std::vector<std::size_t> controls;
     };
     std::map<std::string_view, std::vector<Item>> items;
@@ -82,11 +82,12 @@ void FormModel::makeReadingOrders() {
             const std::optional<std::size_t> box = indexOf(r.captionOf);
             if (box && records_[*box].container == r.container) continue;  // read with its box
         }
-        Item item{r.top, r.left, {}};
+        Item item{i, r.tabIndex, {}};
         if (isOption(r)) {
             const std::span<const std::size_t> group = groupOf(i);
             if (group.front() != i) continue;  // read with the first of its group
             item.controls.assign(group.begin(), group.end());
+            for (const std::size_t b : group) item.tabIndex = std::min(item.tabIndex, records_[b].tabIndex);
         } else {
             for (const std::size_t label : namers_[i]) {
                 if (records_[label].container == r.container) item.controls.push_back(label);
@@ -95,14 +96,34 @@ void FormModel::makeReadingOrders() {
         }
         items[r.container].push_back(std::move(item));
     }
+    // What stands wholly above the first item a person works with (the first by Tab index that
+    // is not a label) is read first, top to bottom and left to right: the banner, the titles, the
+    // instruction. The rest follows the Tab index, as the instruction has the work done; a
+    // read-out, which the program fills and no person does, after all of them.
     readingPlace_.assign(records_.size(), 0);
     for (auto& [container, list] : items) {
-        std::stable_sort(list.begin(), list.end(), [](const Item& a, const Item& b) {
-            return a.top != b.top ? a.top < b.top : a.left < b.left;
+        const Item* firstWork = nullptr;
+        for (const Item& item : list) {
+            if (records_[item.principal].kind == ControlKind::Label) continue;
+            if (firstWork == nullptr || item.tabIndex < firstWork->tabIndex) firstWork = &item;
+        }
+        const auto heads = [this, firstWork](const Item& item) {
+            const ControlRecord& r = records_[item.principal];
+            return firstWork != nullptr && r.top + r.height <= records_[firstWork->principal].top;
+        };
+        std::vector<const Item*> sorted;
+        for (const Item& item : list) sorted.push_back(&item);
+        std::stable_sort(sorted.begin(), sorted.end(), [this, &heads](const Item* a, const Item* b) {
+            const ControlRecord& ra = records_[a->principal];
+            const ControlRecord& rb = records_[b->principal];
+            if (heads(*a) != heads(*b)) return heads(*a);
+            if (heads(*a)) return ra.top != rb.top ? ra.top < rb.top : ra.left < rb.left;
+            if (ra.readOut != rb.readOut) return rb.readOut;
+            return a->tabIndex < b->tabIndex;
         });
         std::vector<std::size_t>& order = readingOrders_[std::string(container)];
-        for (const Item& item : list) {
-            for (const std::size_t c : item.controls) {
+        for (const Item* item : sorted) {
+            for (const std::size_t c : item->controls) {
                 readingPlace_[c] = order.size();
                 order.push_back(c);
             }
@@ -205,6 +226,27 @@ std::optional<std::string_view> FormModel::spokenName(std::size_t control, const
         case ControlKind::PushButton: break;
     }
     return r.caption;
+}
+
+std::string FormModel::renamedAnnouncement(std::span<const std::size_t> renamed, const ControlState& state) const {
+    std::vector<std::size_t> boxes;
+    for (const std::size_t box : renamed) {
+        if (box < records_.size() && std::find(boxes.begin(), boxes.end(), box) == boxes.end()) {
+            boxes.push_back(box);
+        }
+    }
+    std::stable_sort(boxes.begin(), boxes.end(), [this](std::size_t a, std::size_t b) {
+        if (records_[a].container != records_[b].container) return records_[a].container < records_[b].container;
+        return readingPlace_[a] < readingPlace_[b];
+    });
+    std::string said;
+    for (const std::size_t box : boxes) {
+        const std::optional<std::string_view> name = spokenName(box, state);
+        if (!name || name->empty()) continue;
+        if (!said.empty()) said += ". ";
+        said += *name;
+    }
+    return said;
 }
 
 const std::vector<std::size_t>& FormModel::readingOrder(std::string_view container) const {

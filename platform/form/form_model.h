@@ -101,9 +101,18 @@ public:
     // screen reader is told one change.
     [[nodiscard]] std::optional<std::string_view> spokenName(std::size_t control, const ControlState& state) const;
 
+    // What a screen reader is told once a switch has renamed the given boxes, wherever the focus
+    // is: the new names of those of them that are shown, in reading order, one sentence each
+    // ("ТОЛЩИНА, мм. ШИРИНА, мм"); empty when none is shown, as when the only box renamed was
+    // hidden, so that nothing is said.
+    [[nodiscard]] std::string renamedAnnouncement(std::span<const std::size_t> renamed, const ControlState& state) const;
+
     // The controls of a container (empty: the window itself) in the order a screen reader walks
-    // them: top to bottom and, at the same height, left to right; each caption just before the
-    // box it names; an option group as one item where its first button stands, its buttons in
+    // them, the order in which the window's instruction has the work done: first what stands
+    // wholly above the first control a person works with (the banner, the titles, the
+    // instruction; in a frame its headings), top to bottom and left to right; then by Tab index
+    // (the frames by their own), the read-out after all the rest; each caption just before the
+    // box it names; an option group as one item at its first button's Tab index, its buttons in
     // the order of their records (the grade frame's column by column, as the arrows go).
     [[nodiscard]] const std::vector<std::size_t>& readingOrder(std::string_view container) const;
 

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+class QAbstractButton;
+class QLineEdit;
 class QWidget;
 
 namespace tirval::qt {
@@ -15,6 +17,17 @@ namespace tirval::qt {
 void keepFrameChildrenInScreenOrder(QWidget* frame);
 void keepWindowChildrenInScreenOrder(QWidget* window);
 void setScreenOrder(QWidget* child, int order);
+
+// Has the option button, one of a frame's group, not labelled by its frame to assistive
+// technologies, so that a screen reader does not speak the frame's label before each of its
+// buttons (it speaks it as the focus enters the frame). To be called before anything asks for the
+// button's accessible interface.
+void keepFrameOutOfButtonLabels(QAbstractButton* button);
+
+// Hands the box's text to assistive technologies with its attributes as one run over the whole
+// line, so that a screen reader that speaks the line from the runs speaks every character of it.
+// To be called before anything asks for the box's accessible interface.
+void readTextWhole(QLineEdit* box);
 
 // Has a screen reader speak `text` at once, wherever the focus is, without moving it: a
 // notification of the window (an accessible object of role Notification, drawn as nothing)

@@ -109,8 +109,10 @@ void Form::create(std::size_t control) {
     QWidget* w = makeWidget(r.kind, parent);
     // Each below those made before it, so that the smaller stack number lies above.
     w->lower();
-    // Before anything asks for the frame's accessible interface, which is made once.
+    // Before anything asks for the frame's or the box's accessible interface, which is made once.
     if (r.kind == ControlKind::Frame) qt::keepFrameChildrenInScreenOrder(w);
+    if (r.kind == ControlKind::TextBox) qt::readTextWhole(static_cast<QLineEdit*>(w));
+    if (r.kind == ControlKind::OptionButton) qt::keepFrameOutOfButtonLabels(static_cast<QRadioButton*>(w));
     const QString caption = qs(r.caption);
     w->setObjectName(qs(r.name));
     // Screen readers list the controls of the window and of each frame in the model's reading
@@ -179,8 +181,22 @@ QWidget* Form::control(std::string_view name) const {
 void Form::nameBox(std::size_t box) {
     if (const std::optional<std::string_view> name = model_.spokenName(box, qt::WidgetState(widgets_))) {
         const QString now = qs(*name);
-        if (widgets_[box]->accessibleName() != now) widgets_[box]->setAccessibleName(now);
+        if (widgets_[box]->accessibleName() == now) return;
+        widgets_[box]->setAccessibleName(now);
+        if (renamed_) renamed_->push_back(box);
     }
+}
+
+// Orca says nothing of a name change, even of the box it is in: the new names of the boxes a
+// switch renamed are told once the switch is over, as the result of a press is, so that one in
+// the box hears its new name at once, and one on the option button after the button itself.
+void Form::runSelectionHandler(const std::function<void()>& handler) {
+    renamed_.emplace();
+    handler();
+    const std::vector<std::size_t> renamed = std::move(*renamed_);
+    renamed_.reset();
+    const std::string said = model_.renamedAnnouncement(renamed, qt::WidgetState(widgets_));
+    if (!said.empty()) qt::announce(window_.get(), qs(said));
 }
 
 void Form::onClick(std::string_view name, std::function<void()> handler) {
@@ -193,8 +209,8 @@ void Form::onSelected(std::string_view name, std::function<void()> handler) {
     QRadioButton* button = nullptr;
     if (find(name, ControlOperation::OnSelected, button) < 0) return;
     QObject::connect(button, &QAbstractButton::toggled, button,
-                     [h = std::move(handler)](bool on) {
-                         if (on) h();
+                     [this, h = std::move(handler)](bool on) {
+                         if (on) runSelectionHandler(h);
                      });
 }
 

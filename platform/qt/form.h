@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,11 +49,14 @@ private:
     template <typename W>
     Status find(std::string_view name, ControlOperation operation, W*& out) const;
     void nameBox(std::size_t box);
+    void runSelectionHandler(const std::function<void()>& handler);
 
     FormModel model_;
     std::unique_ptr<QWidget> window_;
     std::vector<QWidget*> widgets_;  // by the model's place of their record
     std::function<void(std::string_view box)> tooLong_;
+    // While a selection handler runs: the boxes it renamed, told to screen readers once it ends.
+    std::optional<std::vector<std::size_t>> renamed_;
 };
 
 }  // namespace tirval

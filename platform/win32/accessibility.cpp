@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "platform/win32/accessibility.h"
 
+#include <oleidl.h>
+#include <servprov.h>
+
 #include <algorithm>
 #include <cwchar>
 #include <memory>
@@ -17,6 +20,10 @@
 namespace tirval::win32 {
 namespace {
 
+// The interface by which oleacc and its clients learn which window, object and child an object
+// stands for (IID_IAccIdentity, constant here as oleacc's import library is not linked).
+constexpr GUID iidAccIdentity{0x7852b78d, 0x1cfd, 0x41c1, {0xa6, 0x15, 0x9c, 0x0c, 0x85, 0x96, 0x0b, 0x5f}};
+
 // The dynamic annotation service of oleacc, and the property that makes a control a live region.
 constexpr GUID clsidAccPropServices{0xb5f8350b, 0x0548, 0x48b1, {0xa6, 0xee, 0x88, 0xbd, 0x00, 0xb4, 0xa5, 0xe7}};
 constexpr GUID iidAccPropServices{0x6e26e776, 0x04f0, 0x495d, {0x80, 0xe4, 0x33, 0x30, 0x35, 0x2e, 0x31, 0x69}};
@@ -24,7 +31,7 @@ constexpr GUID liveSettingProperty{0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36
 constexpr LONG livePolite = 1;
 // The event that a live region changed, of Windows 8 and later (EVENT_OBJECT_LIVEREGIONCHANGED,
 // which Windows 7's headers lack); Windows 7 passes an event it has no name for on as any other.
-constexpr DWORD liveRegionChanged = 0x8019;
+constexpr DWORD liveRegionChangedEvent = 0x8019;
 
 }  // namespace
 
@@ -74,8 +81,10 @@ void clearLiveRegion(HWND box) {
 
 void announce(HWND box) {
     NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, box, OBJID_CLIENT, CHILDID_SELF);
-    NotifyWinEvent(liveRegionChanged, box, OBJID_CLIENT, CHILDID_SELF);
+    NotifyWinEvent(liveRegionChangedEvent, box, OBJID_CLIENT, CHILDID_SELF);
 }
+
+void liveRegionChanged(HWND box) { NotifyWinEvent(liveRegionChangedEvent, box, OBJID_CLIENT, CHILDID_SELF); }
 
 void nameChanged(HWND control) { NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, control, OBJID_CLIENT, CHILDID_SELF); }
 
@@ -94,7 +103,15 @@ bool isSelf(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CH
 // come from the window (its form model and records) while it lives, and, for a frame or the
 // window, its children, which it lists in the model's reading order where the system's object
 // lists them by stacking. The children are the system's objects of their windows.
-class Accessible final : public IAccessible, public IEnumVARIANT {
+// As COM asks, it answers QueryInterface from one fixed set of interfaces, all its own, whatever
+// the window's state, and hands out the same IUnknown every time: what the system's object offers
+// besides (the window it stands for, its identity for the annotations, its services) it offers
+// through interfaces of its own that ask the system's object.
+class Accessible final : public IAccessible,
+                         public IEnumVARIANT,
+                         public IOleWindow,
+                         public IAccIdentity,
+                         public IServiceProvider {
 public:
     Accessible(IAccessible* standard, std::weak_ptr<const AccessibleSource*> source, HWND hwnd)
         : standard_(standard), source_(std::move(source)), hwnd_(hwnd) {}
@@ -103,17 +120,10 @@ public:
 
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override {
         if (out == nullptr) return E_POINTER;
-        if (riid == __uuidof(IUnknown) || riid == __uuidof(IDispatch) || riid == __uuidof(IAccessible)) {
-            *out = static_cast<IAccessible*>(this);
-            AddRef();
-            return S_OK;
-        }
-        if (riid == __uuidof(IEnumVARIANT) && children()) {
-            *out = static_cast<IEnumVARIANT*>(this);
-            AddRef();
-            return S_OK;
-        }
-        return standard_->QueryInterface(riid, out);  // the window, and the children of other controls
+        *out = interfaceFor(riid);
+        if (*out == nullptr) return E_NOINTERFACE;
+        AddRef();
+        return S_OK;
     }
     ULONG STDMETHODCALLTYPE AddRef() override { return static_cast<ULONG>(InterlockedIncrement(&refs_)); }
     ULONG STDMETHODCALLTYPE Release() override {
@@ -215,16 +225,29 @@ public:
         return standard_->put_accValue(child, value);
     }
 
-    // The enumeration of a frame's children, which AccessibleChildren() uses: the children's
-    // objects, one after another from a place that Reset, Skip and Next move.
+    // The enumeration of the children, which AccessibleChildren() uses, one after another from a
+    // place that Reset, Skip and Next move: of a frame or the window, the objects of the children
+    // it lists; of any other control, the system object's children, each as get_accChild gives it
+    // (its object, or its number when it has none), as AccessibleChildren() itself would take them.
     HRESULT STDMETHODCALLTYPE Next(ULONG count, VARIANT* out, ULONG* fetched) override {
         if (out == nullptr || (count > 1 && fetched == nullptr)) return E_POINTER;
-        const std::vector<HWND> list = children().value_or(std::vector<HWND>{});
+        const std::optional<std::vector<HWND>> list = children();
+        const std::size_t n = list ? list->size() : standardChildCount();
         ULONG got = 0;
-        for (; got < count && next_ < list.size(); ++got, ++next_) {
+        for (; got < count && next_ < n; ++got, ++next_) {
             IDispatch* object = nullptr;
-            if (FAILED(windowObject(list[next_], &object))) break;
             clearVariant(&out[got]);
+            if (list) {
+                if (FAILED(windowObject((*list)[next_], &object))) break;
+            } else {
+                VARIANT number;
+                number.vt = VT_I4;
+                number.lVal = static_cast<LONG>(next_ + 1);
+                if (standard_->get_accChild(number, &object) != S_OK || object == nullptr) {
+                    out[got] = number;
+                    continue;
+                }
+            }
             out[got].vt = VT_DISPATCH;
             out[got].pdispVal = object;
         }
@@ -232,7 +255,8 @@ public:
         return got == count ? S_OK : S_FALSE;
     }
     HRESULT STDMETHODCALLTYPE Skip(ULONG count) override {
-        const std::size_t n = children().value_or(std::vector<HWND>{}).size();
+        const std::optional<std::vector<HWND>> list = children();
+        const std::size_t n = list ? list->size() : standardChildCount();
         next_ += count;
         if (next_ <= n) return S_OK;
         next_ = n;
@@ -251,8 +275,54 @@ public:
         return S_OK;
     }
 
+    // The window the object stands for.
+    HRESULT STDMETHODCALLTYPE GetWindow(HWND* out) override {
+        if (out == nullptr) return E_POINTER;
+        *out = hwnd_;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL /*enter*/) override { return E_NOTIMPL; }
+
+    // The identity of the system's object, which is that of the window, object and child.
+    HRESULT STDMETHODCALLTYPE GetIdentityString(DWORD child, BYTE** out, DWORD* length) override {
+        IAccIdentity* identity = nullptr;
+        if (FAILED(standard_->QueryInterface(iidAccIdentity, reinterpret_cast<void**>(&identity)))) {
+            if (out != nullptr) *out = nullptr;
+            if (length != nullptr) *length = 0;
+            return E_NOTIMPL;
+        }
+        const HRESULT hr = identity->GetIdentityString(child, out, length);
+        identity->Release();
+        return hr;
+    }
+
+    // The services of the system's object.
+    HRESULT STDMETHODCALLTYPE QueryService(REFGUID service, REFIID riid, void** out) override {
+        if (out == nullptr) return E_POINTER;
+        *out = nullptr;
+        IServiceProvider* provider = nullptr;
+        if (FAILED(standard_->QueryInterface(__uuidof(IServiceProvider), reinterpret_cast<void**>(&provider)))) {
+            return E_NOINTERFACE;
+        }
+        const HRESULT hr = provider->QueryService(service, riid, out);
+        provider->Release();
+        return hr;
+    }
+
 private:
     ~Accessible() { standard_->Release(); }
+
+    // This object as the interface asked for, from the fixed set; null for any other.
+    void* interfaceFor(REFIID riid) {
+        if (riid == __uuidof(IUnknown) || riid == __uuidof(IDispatch) || riid == __uuidof(IAccessible)) {
+            return static_cast<IAccessible*>(this);
+        }
+        if (riid == __uuidof(IEnumVARIANT)) return static_cast<IEnumVARIANT*>(this);
+        if (riid == __uuidof(IOleWindow)) return static_cast<IOleWindow*>(this);
+        if (riid == iidAccIdentity) return static_cast<IAccIdentity*>(this);
+        if (riid == __uuidof(IServiceProvider)) return static_cast<IServiceProvider*>(this);
+        return nullptr;
+    }
 
     // The child windows of a frame or of the window, as the window lists them; nullopt when this
     // is neither or the window is gone.
@@ -260,6 +330,13 @@ private:
         const auto source = source_.lock();
         if (!source || *source == nullptr) return std::nullopt;
         return (*source)->accessibleChildren(hwnd_);
+    }
+
+    // How many children the system's object counts.
+    std::size_t standardChildCount() const {
+        LONG n = 0;
+        if (FAILED(standard_->get_accChildCount(&n)) || n < 0) return 0;
+        return static_cast<std::size_t>(n);
     }
 
     // The system's object of a child window, as a client asking the window gets it.

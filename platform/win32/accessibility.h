@@ -46,6 +46,10 @@ void clearLiveRegion(HWND box);
 // is read out.
 void announce(HWND box);
 
+// Tells screen readers that the box, a live region, has something new to be read out (a switch
+// renamed it) while its value stays as it was.
+void liveRegionChanged(HWND box);
+
 // Whether Windows says that a screen reader is running (readers tell it so).
 bool screenReaderRunning();
 

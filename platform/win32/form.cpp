@@ -287,7 +287,29 @@ void Form::noticeSelection(std::size_t index) {
     c.wasChecked = now;
     if (now && c.onSelected) {
         const std::function<void()> handler = c.onSelected;
-        handler();
+        runSelectionHandler(handler);
+    }
+}
+
+// A box a switch renamed is told of its new name at once (EVENT_OBJECT_NAMECHANGE, rename), which
+// a screen reader reads out for the box it is in; once the switch is over, each other renamed box
+// that is shown is told as a live region, which a reader reads out wherever the focus is: after
+// the option button that made the switch, whose own events came first.
+void Form::runSelectionHandler(const std::function<void()>& handler) {
+    renamed_.emplace();
+    handler();
+    std::vector<std::size_t> renamed = std::move(*renamed_);
+    renamed_.reset();
+    // In reading order, each once.
+    std::sort(renamed.begin(), renamed.end(),
+              [this](std::size_t a, std::size_t b) { return model_.readingPlace(a) < model_.readingPlace(b); });
+    renamed.erase(std::unique(renamed.begin(), renamed.end()), renamed.end());
+    const HWND focus = GetFocus();
+    for (const std::size_t box : renamed) {
+        Control& c = controls_[box];
+        if (c.hwnd == focus || !IsWindowVisible(c.hwnd)) continue;
+        markLive(c);
+        win32::liveRegionChanged(c.hwnd);
     }
 }
 
@@ -646,6 +668,7 @@ void Form::rename(std::size_t box) {
     if (now == c.spoken) return;
     c.spoken = std::move(now);
     win32::nameChanged(c.hwnd);
+    if (renamed_) renamed_->push_back(box);
 }
 
 // Tells screen readers that the program wrote the box: its value changed, and as a live region
@@ -657,11 +680,15 @@ void Form::rename(std::size_t box) {
 // afresh, its class looked up in the registry each time, and fail again. The events are raised on
 // every press all the same.
 void Form::announce(Control& c) {
+    markLive(c);
+    win32::announce(c.hwnd);
+}
+
+void Form::markLive(Control& c) {
     if (!c.liveTried && (com_.asked() || win32::screenReaderRunning())) {
         c.liveTried = true;
         if (com_.start()) c.live = win32::markLiveRegion(c.hwnd);
     }
-    win32::announce(c.hwnd);
 }
 
 }  // namespace tirval

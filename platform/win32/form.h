@@ -108,6 +108,8 @@ private:
     [[nodiscard]] std::optional<std::vector<HWND>> accessibleChildren(HWND container) const override;
     void rename(std::size_t box);
     void announce(Control& c);
+    void markLive(Control& c);
+    void runSelectionHandler(const std::function<void()>& handler);
 
     HWND window_ = nullptr;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
@@ -125,6 +127,8 @@ private:
     std::shared_ptr<const win32::AccessibleSource*> alive_ =
         std::make_shared<const win32::AccessibleSource*>(static_cast<const win32::AccessibleSource*>(this));
     std::function<void(std::string_view box)> tooLong_;
+    // While a selection handler runs: the boxes it renamed, told to screen readers once it ends.
+    std::optional<std::vector<std::size_t>> renamed_;
 };
 
 namespace win32 {

@@ -193,11 +193,14 @@ frame = app.getChildAtIndex(0)
 check(frame is not None and frame.getRole() == pyatspi.ROLE_FRAME and frame.name.startswith("Тирвал"),
       f"the top window is a frame named by its title: {frame.getRoleName() if frame else None} «{frame.name if frame else ''}»")
 order = [(frame.getChildAtIndex(i).getRoleName(), frame.getChildAtIndex(i).name) for i in range(frame.childCount)]
-check([name for _, name in order[:4]] == ["www.tirval.example", order[1][1], "ТИРВАЛ МЕТАЛЛА", "МАРКА МЕТАЛЛА"]
-      and order[0][0] == "text" and order[1][1].strip().startswith("Быстрый расчёт"),
-      "the window's children start with the banner named by its address, the tagline, the title, the grade frame: "
-      + str(order[:4]))
-rows = [(role, name) for role, name in order[7:]]
+check([name for _, name in order[:7]] == ["www.tirval.example", order[1][1], "ТИРВАЛ МЕТАЛЛА", order[3][1],
+                                          "ВИД РАСЧЕТА", "ФОРМА", "МАРКА МЕТАЛЛА"]
+      and order[0][0] == "text" and order[1][1].strip().startswith("Быстрый расчёт")
+      and order[3][1].startswith("Выберете расчет веса"),
+      "the window's children start with the banner named by its address, the tagline, the title, the instruction, "
+      "then the mode, shape and grade frames: " + str(order[:7]))
+# The notification, where a switch has just told the new names, comes after the controls.
+rows = [(role, name) for role, name in order[7:] if role != "notification"]
 check(rows[:3] == [("label", "ДЛИНА, мм"), ("label", "ВЕС, кг"), ("text", "ДЛИНА, мм")]
       and rows[-3:] == [("label", "ВЕС, кг"), ("label", "ДЛИНА, мм"), ("text", "ВЕС, кг")],
       "each caption is read before its box, the read-out last: " + str(rows))

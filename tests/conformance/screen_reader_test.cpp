@@ -50,17 +50,54 @@ TEST_F(FrontEndScreenReader, TheBannerAndTheFramesHaveTheirNames) {
     EXPECT_EQ(window->spokenName("C20"), "АМц, АМцС");
 }
 
-// Top to bottom, left to right, each caption before its box; in the grade frame the headings,
-// then the grades column by column, as the arrows go.
-TEST_F(FrontEndScreenReader, TheWindowAndItsFramesAreReadInReadingOrder) {
+// In the order the instruction has the work done: the banner, the tagline, the title and the
+// instruction, then the mode, the shape and the grade, the boxes each after its caption, the
+// button, and the read-out with its caption last (not the grade frame before the instruction,
+// as its place on screen would have it); in the grade frame the headings, then the grades column
+// by column, as the arrows go.
+TEST_F(FrontEndScreenReader, TheWindowAndItsFramesAreReadInTheOrderOfTheInstruction) {
     EXPECT_EQ(window->readingOrder(""),
-              (std::vector<std::string>{"Text1", "L2", "Label4", "F3", "L0", "F1", "F2", "L4", "L3", "T1", "L5",
+              (std::vector<std::string>{"Text1", "L2", "Label4", "L0", "F1", "F2", "F3", "L4", "L3", "T1", "L5",
                                         "L6", "T2", "L7", "L8", "T3", "Command1", "L9", "L10", "T4"}));
     EXPECT_EQ(window->readingOrder("F1"), (std::vector<std::string>{"O1", "O2"}));
     EXPECT_EQ(window->readingOrder("F2"), (std::vector<std::string>{"B1", "B2", "B3"}));
     std::vector<std::string> grades{"Label1", "Label2", "Label3"};
     for (int n = 1; n <= 39; ++n) grades.push_back(std::string("C").append(std::to_string(n)));
     EXPECT_EQ(window->readingOrder("F3"), grades);
+}
+
+// A switch that renames boxes has their new names read out once, in reading order, wherever the
+// focus is: on the button clicked, or in a box while code or an automation tool selects the
+// button; a switch to the state there already, or one that renames only the box it hides, has
+// nothing read out. (Each front end tells it by its own toolkit's means: see its own tests.)
+TEST_F(FrontEndScreenReader, ASwitchHasTheNewNamesReadOutOnceWhereverTheFocusIs) {
+    struct Step {
+        const char* what;
+        const char* button;
+        bool fromBox;  // selected by code with the focus in T2; else clicked
+        const char* told;
+    };
+    const Step steps[] = {
+        {"the sheet, clicked", "B2", false, "ТОЛЩИНА, мм. ШИРИНА, мм"},
+        {"the sheet again", "B2", false, ""},
+        {"the length, clicked", "O2", false, "ВЕС, кг. ДЛИНА, мм"},
+        {"the tube, from the box", "B3", true, "ДИАМЕТР, мм. ТОЛЩИНА СТЕНКИ, мм"},
+        {"the bar, from the box", "B1", true, ""},  // T2 keeps its name, T3 is hidden
+        {"a grade", "C14", false, ""},
+        {"the weight, clicked", "O1", false, "ДЛИНА, мм. ВЕС, кг"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.fromBox) window->focus("T2");
+        const std::string told = window->toldWhile([&] {
+            if (step.fromBox) {
+                window->selectByCode(step.button);
+            } else {
+                window->click(step.button);
+            }
+        });
+        EXPECT_EQ(told, step.told);
+    }
 }
 
 }  // namespace

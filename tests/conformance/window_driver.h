@@ -95,6 +95,11 @@ public:
     // is none of the window's controls.
     [[nodiscard]] virtual std::vector<std::string> readingOrder(std::string_view container) const = 0;
 
+    // What a screen reader is made to read out while the action runs, wherever the focus is: the
+    // texts it is given one after another (a notification's text; a live region's name; the new
+    // name of the control with the focus), joined as sentences by ". "; "" when none.
+    [[nodiscard]] virtual std::string toldWhile(const std::function<void()>& action) = 0;
+
     // The other ways an option button gets selected: the action a screen reader or an automation
     // tool performs on it, and code selecting it (and clearing the one selected before).
     virtual void selectByAccessibilityAction(std::string_view name) = 0;

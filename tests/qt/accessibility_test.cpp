@@ -8,9 +8,11 @@
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/qt/accessibility.h"
@@ -22,6 +24,27 @@ namespace {
 using QtAccessibility = WindowTest;
 
 QAccessibleInterface* accessible(QWidget* w) { return QAccessible::queryAccessibleInterface(w); }
+
+// An option button is a radio button that a screen reader can toggle, checked as it is selected,
+// and not labelled by its frame, which Orca would otherwise speak before each button the arrows
+// reach (Qt can tell it no group to suppress that by).
+TEST_F(QtAccessibility, AnOptionButtonIsNotLabelledByItsFrame) {
+    for (const char* name : {"B2", "O1", "C14"}) {
+        SCOPED_TRACE(name);
+        QAccessibleInterface* b = accessible(window->control(name));
+        EXPECT_EQ(b->role(), QAccessible::RadioButton);
+        EXPECT_TRUE(b->state().checkable);
+        EXPECT_EQ(b->relations(QAccessible::Label).size(), 0);
+        ASSERT_NE(b->actionInterface(), nullptr);
+        EXPECT_TRUE(b->actionInterface()->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+    }
+    QAccessibleInterface* b2 = accessible(window->control("B2"));
+    EXPECT_EQ(b2->text(QAccessible::Name), "ЛИСТ (ЛЕНТА)");
+    EXPECT_FALSE(b2->state().checked);
+    b2->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    EXPECT_TRUE(b2->state().checked);
+    EXPECT_TRUE(window->shown("T3"));
+}
 
 // The read-out and the banner are in the Tab order (the tests of every front end walk it), and
 // drawn without a border.
@@ -53,10 +76,12 @@ TEST_F(QtAccessibility, ArrowFromAnUnselectedButtonMovesOnlyTheFocus) {
     EXPECT_FALSE(window->option("C22")->isChecked());
 }
 
+// The grades are described by their column, the read-out by what it holds.
 TEST_F(QtAccessibility, GradesAreDescribedByTheirColumnAndTheModeFrameIsNamed) {
     const std::pair<const char*, const char*> cases[] = {
         {"C1", "МЕДЬ, БРОНЗА, ЛАТУНЬ"}, {"C13", "МЕДЬ, БРОНЗА, ЛАТУНЬ"}, {"C14", "АЛЮМИНИЙ"},
         {"C20", "АЛЮМИНИЙ"}, {"C27", "ТИТАН"}, {"C39", "ТИТАН"},
+        {"T4", "результат последнего вычисления"}, {"T1", ""},
     };
     for (const auto& [name, heading] : cases) {
         EXPECT_EQ(accessible(window->control(name))->text(QAccessible::Description), heading) << name;
@@ -85,6 +110,59 @@ TEST_F(QtAccessibility, GradeFrameChildrenFollowTheScreen) {
     EXPECT_EQ(window->control("F3")->childAt(overlap), window->control("C19"));
 }
 
+// The line a screen reader speaks of a box, built as Orca builds it: the text of each run of
+// attributes, from each offset to the end of the run that covers it, run after run.
+QString lineFromAttributeRuns(QAccessibleTextInterface* text) {
+    QString line;
+    const int count = text->characterCount();
+    for (int offset = 0; offset < count;) {
+        int start = 0;
+        int end = 0;
+        text->attributes(offset, &start, &end);
+        line += text->text(std::max(start, offset), end);
+        offset = std::max(end, offset + 1);
+    }
+    return line;
+}
+
+// Every number of the read-out, and a box's text, is spoken whole: the runs of attributes cover
+// the whole line, whatever the offset asked for (Qt's own interface gives an empty run, and the
+// line loses its last character). The text and the selection stay what the box holds.
+TEST_F(QtAccessibility, ABoxIsHandedOverWholeByItsAttributeRuns) {
+    const char* const numbers[] = {"0,7005679", "0", "-3,399193E+38", "1684,1969"};
+    for (const char* number : numbers) {
+        SCOPED_TRACE(number);
+        window->type("T4", number);
+        window->focus("T4");
+        window->box("T4")->selectAll();
+        QAccessibleTextInterface* text = accessible(window->control("T4"))->textInterface();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(lineFromAttributeRuns(text), number);
+        const int count = static_cast<int>(QString::fromUtf8(number).size());
+        for (int offset : {0, count - 1, count}) {
+            int start = -1;
+            int end = -1;
+            text->attributes(offset, &start, &end);
+            EXPECT_EQ(std::pair(start, end), std::pair(0, count)) << "at " << offset;
+        }
+        int start = -1;
+        int end = -1;
+        EXPECT_EQ(text->selectionCount(), 1);
+        text->selection(0, &start, &end);
+        EXPECT_EQ(std::pair(start, end), std::pair(0, count));
+        EXPECT_EQ(accessible(window->control("T4"))->text(QAccessible::Value), number);
+    }
+    window->type("T1", "");
+    EXPECT_EQ(lineFromAttributeRuns(accessible(window->control("T1"))->textInterface()), "");
+    // Still an editable text to screen readers, whose writes go through the box.
+    QAccessibleInterface* t1 = accessible(window->control("T1"));
+    EXPECT_EQ(t1->role(), QAccessible::EditableText);
+    EXPECT_TRUE(t1->state().editable);
+    ASSERT_NE(t1->editableTextInterface(), nullptr);
+    t1->editableTextInterface()->insertText(0, "12,5");
+    EXPECT_EQ(window->text("T1"), "12,5");
+}
+
 // The top window is a window to assistive technologies (a frame, over AT-SPI), named by its
 // title, and hands over its controls in reading order, whatever their stacking.
 TEST_F(QtAccessibility, TheWindowIsAFrameThatListsItsControlsInReadingOrder) {
@@ -93,7 +171,7 @@ TEST_F(QtAccessibility, TheWindowIsAFrameThatListsItsControlsInReadingOrder) {
     EXPECT_EQ(frame->text(QAccessible::Name), window->top()->windowTitle());
     std::vector<QString> seen;
     for (int i = 0; i < frame->childCount(); ++i) seen.push_back(frame->child(i)->object()->objectName());
-    const std::vector<QString> expected{"Text1", "L2", "Label4", "F3", "L0", "F1", "F2", "L4", "L3", "T1",
+    const std::vector<QString> expected{"Text1", "L2", "Label4", "L0", "F1", "F2", "F3", "L4", "L3", "T1",
                                         "L5", "L6", "T2", "L7", "L8", "T3", "Command1", "L9", "L10", "T4"};
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(frame->indexOfChild(accessible(window->control("T1"))), 9);
@@ -204,6 +282,45 @@ TEST_F(QtAccessibility, TheNotificationIsHiddenOnceSpoken) {
     EXPECT_EQ(notifications(window->top()), std::vector<QString>{"ВЕС, кг 0,7005679"});
     EXPECT_TRUE(QTest::qWaitFor([this] { return notifications(window->top()).empty(); }, 2000));
     qt::setNotificationShownFor(qt::notificationShownForDefault);
+}
+
+// A switch that renames boxes has their new names told once, in a notification shown afresh,
+// wherever the focus is; a switch to the state there already, or one that renames no box that
+// is shown, tells nothing.
+TEST_F(QtAccessibility, ASwitchTellsTheNewNamesOnce) {
+    const Announcing announcing;
+    struct Step {
+        const char* click;
+        const char* told;  // null: nothing shown afresh
+    };
+    const Step steps[] = {
+        {"B2", "ТОЛЩИНА, мм. ШИРИНА, мм"},
+        {"B2", nullptr},
+        {"O2", "ВЕС, кг. ДЛИНА, мм"},
+        {"O2", nullptr},
+        {"B3", "ДИАМЕТР, мм. ТОЛЩИНА СТЕНКИ, мм"},
+        {"B1", nullptr},  // only the third box, which is hidden, is renamed
+        {"C14", nullptr},
+        {"O1", "ДЛИНА, мм. ВЕС, кг"},
+    };
+    window->focus("T2");
+    ShowCount shows;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.click);
+        QObject* note = window->top()->findChild<QWidget*>(QStringLiteral("tirvalNotification"));
+        if (note != nullptr) note->installEventFilter(&shows);
+        shows.count = 0;
+        window->selectByAccessibilityAction(step.click);
+        if (step.told == nullptr) {
+            EXPECT_EQ(shows.count, 0);
+            continue;
+        }
+        EXPECT_EQ(notifications(window->top()), std::vector<QString>{QString::fromUtf8(step.told)});
+        if (note != nullptr) {
+            EXPECT_EQ(shows.count, 1);
+        }
+    }
+    EXPECT_EQ(QApplication::focusWidget(), window->control("T2"));
 }
 
 // With no assistive technology active, a press shows no notification at all.

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "platform/qt/accessibility.h"
 #include "ui/layout_table.h"
 #include "ui/main_window.h"
 
@@ -266,6 +267,28 @@ std::vector<std::string> QtWindowDriver::readingOrder(std::string_view container
         names.push_back(o != nullptr && form_->control(name) == o ? name : "?");
     }
     return names;
+}
+
+// The notifications shown meanwhile, by their names: what Orca speaks. The offscreen platform has
+// no accessibility bridge, so they are shown for the while without a screen reader active.
+std::string QtWindowDriver::toldWhile(const std::function<void()>& action) {
+    struct Shows : QObject {
+        std::string said;
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("tirvalNotification")) {
+                if (!said.empty()) said += ". ";
+                said += static_cast<QWidget*>(watched)->accessibleName().toStdString();
+            }
+            return false;
+        }
+    } shows;
+    qt::announceWithoutAssistiveTechnology(true);
+    qApp->installEventFilter(&shows);
+    action();
+    QCoreApplication::processEvents();
+    qApp->removeEventFilter(&shows);
+    qt::announceWithoutAssistiveTechnology(false);
+    return shows.said;
 }
 
 void QtWindowDriver::selectByAccessibilityAction(std::string_view name) {

@@ -61,6 +61,8 @@ public:
     [[nodiscard]] std::string spokenName(std::string_view name) const override;
     [[nodiscard]] std::vector<std::string> readingOrder(std::string_view container) const override;
 
+    [[nodiscard]] std::string toldWhile(const std::function<void()>& action) override;
+
     void selectByAccessibilityAction(std::string_view name) override;
     void selectByCode(std::string_view name) override;
     void focus(std::string_view name) override;

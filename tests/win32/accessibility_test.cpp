@@ -3,6 +3,9 @@
 // (MSAA): the names of the boxes, the descriptions of the grade buttons, the name of the mode
 // frame, the events after a press and after a switch.
 #include <oleacc.h>
+#include <ocidl.h>
+#include <oleidl.h>
+#include <servprov.h>
 
 #include <algorithm>
 #include <string>
@@ -95,8 +98,8 @@ TEST_F(Win32Accessibility, BoxesAreNamedByTheCaptionBesideThem) {
     EXPECT_EQ(t1.value(), "1000");
 }
 
-// A grade button is named by its caption and described by the heading of its column; the mode
-// frame, which has no caption, has a name.
+// A grade button is named by its caption and described by the heading of its column, the
+// read-out by what it holds; the mode frame, which has no caption, has a name.
 TEST_F(Win32Accessibility, GradesCarryTheirColumnAndTheModeFrameItsName) {
     struct Case {
         const char* control;
@@ -114,6 +117,8 @@ TEST_F(Win32Accessibility, GradesCarryTheirColumnAndTheModeFrameItsName) {
         {"F1", "ВИД РАСЧЕТА", ""},
         {"O1", "РАСЧЕТ ВЕСА", ""},
         {"B3", "ТРУБА", ""},
+        {"T4", "ВЕС, кг", "результат последнего вычисления"},
+        {"T1", "ДЛИНА, мм", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
@@ -219,6 +224,74 @@ TEST_F(Win32Accessibility, GradeFrameListsItsChildrenInScreenOrder) {
     EXPECT_LT(at(window->control("C19")), at(window->control("C6")));
 }
 
+// The accessible objects keep COM's rules: QueryInterface answers from one fixed set, the same
+// for a box, a frame and the window, whatever their state; every interface of the set gives back
+// the same IUnknown; an interface outside it is refused with E_NOINTERFACE and a null pointer.
+// The object stands for its own window, and enumerates its children as it counts them.
+TEST_F(Win32Accessibility, TheObjectsKeepComsRules) {
+    // IAccIdentity, which oleacc's import library defines and the headers give no __uuidof.
+    constexpr GUID iidAccIdentity{0x7852b78d, 0x1cfd, 0x41c1, {0xa6, 0x15, 0x9c, 0x0c, 0x85, 0x96, 0x0b, 0x5f}};
+    struct Offered {
+        const char* name;
+        GUID iid;
+    };
+    const Offered offered[] = {
+        {"IUnknown", __uuidof(IUnknown)},       {"IDispatch", __uuidof(IDispatch)},
+        {"IAccessible", __uuidof(IAccessible)}, {"IEnumVARIANT", __uuidof(IEnumVARIANT)},
+        {"IOleWindow", __uuidof(IOleWindow)},   {"IAccIdentity", iidAccIdentity},
+        {"IServiceProvider", __uuidof(IServiceProvider)},
+    };
+    const Offered refused[] = {
+        {"IPersist", __uuidof(IPersist)},
+        {"IConnectionPointContainer", __uuidof(IConnectionPointContainer)},
+        {"IMarshal", __uuidof(IMarshal)},
+    };
+    const auto identity = [](IUnknown* from) {
+        IUnknown* unknown = nullptr;
+        EXPECT_EQ(from->QueryInterface(__uuidof(IUnknown), reinterpret_cast<void**>(&unknown)), S_OK);
+        if (unknown != nullptr) unknown->Release();
+        return unknown;
+    };
+    // Before and after a switch that hides T3 and shows it, and a press: the set is the same.
+    for (const char* step : {"", "B2", "B1"}) {
+        if (*step != '\0') window->click(step);
+        for (const char* control : {"T1", "T4", "F3", "F1"}) {
+            SCOPED_TRACE(std::string(control) + " after " + step);
+            const Accessible a(window->control(control));
+            ASSERT_NE(a.object, nullptr);
+            IUnknown* const self = identity(a.object);
+            for (const Offered& o : offered) {
+                SCOPED_TRACE(o.name);
+                IUnknown* got = nullptr;
+                ASSERT_EQ(a.object->QueryInterface(o.iid, reinterpret_cast<void**>(&got)), S_OK);
+                ASSERT_NE(got, nullptr);
+                EXPECT_EQ(identity(got), self);
+                got->Release();
+            }
+            for (const Offered& o : refused) {
+                SCOPED_TRACE(o.name);
+                void* got = &got;
+                EXPECT_EQ(a.object->QueryInterface(o.iid, &got), E_NOINTERFACE);
+                EXPECT_EQ(got, nullptr);
+            }
+            HWND stands = nullptr;
+            EXPECT_EQ(WindowFromAccessibleObject(a.object, &stands), S_OK);
+            EXPECT_EQ(stands, window->control(control));
+            LONG count = -1;
+            ASSERT_EQ(a.object->get_accChildCount(&count), S_OK);
+            std::vector<VARIANT> children(static_cast<std::size_t>(count) + 1);
+            LONG got = -1;
+            EXPECT_TRUE(SUCCEEDED(AccessibleChildren(a.object, 0, count + 1, children.data(), &got)));
+            EXPECT_EQ(got, count);
+            for (LONG i = 0; i < got; ++i) VariantClear(&children[static_cast<std::size_t>(i)]);
+        }
+    }
+    const Accessible f3(window->control("F3"));
+    LONG count = 0;
+    EXPECT_EQ(f3.object->get_accChildCount(&count), S_OK);
+    EXPECT_EQ(count, 42);
+}
+
 // Accessibility events on the read-out, and what a screen reader fetching the object of each
 // event would read: the name and the value.
 struct Heard {
@@ -250,8 +323,8 @@ void CALLBACK listen(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG ch
 }
 
 // After a successful press the read-out raises a value change and a live region change, and a
-// screen reader reads the caption with the result; a failed press and a switch of captions
-// raise nothing on it.
+// screen reader reads the caption with the result; a failed press raises nothing on it, a switch
+// that renames it its live region change alone.
 // A screen reader or an automation tool that sets a box's value to more than it holds is
 // refused with E_INVALIDARG, the box as it was and no message; a press computes with what it kept.
 TEST_F(Win32Accessibility, AValueOverTheLimitIsRefused) {
@@ -292,7 +365,11 @@ TEST_F(Win32Accessibility, APressIsAnnouncedOnTheReadOut) {
     window->form().pump();
     EXPECT_EQ(events(), (std::vector<std::string>{"value: ВЕС, кг 0,7005679", "live: ВЕС, кг 0,7005679"}));
 
+    // The switch tells the read-out's new name as a live region (the focus is on the button), its
+    // value as it was; a failed press tells nothing.
     window->click("O2");
+    window->form().pump();
+    EXPECT_EQ(events(), std::vector<std::string>{"live: ДЛИНА, мм 0,7005679"});
     window->type("T2", "0");
     EXPECT_NE(window->press(), "");
     window->form().pump();
@@ -363,6 +440,73 @@ void CALLBACK listenToNames(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, 
     }
     const Accessible got(a, v);
     toldNames().push_back(control + ": " + got.name());
+}
+
+// The live-region changes screen readers are told, as "box: name", for the boxes of the form
+// under test.
+std::vector<std::string>& toldLive() {
+    static std::vector<std::string> list;
+    return list;
+}
+
+void CALLBACK listenToLiveRegions(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG child, DWORD, DWORD) {
+    constexpr DWORD EVENT_OBJECT_LIVEREGIONCHANGED = 0x8019;
+    if (event != EVENT_OBJECT_LIVEREGIONCHANGED || formTold() == nullptr) return;
+    std::string control;
+    for (const ControlRecord& r : layoutTable()) {
+        if (formTold()->control(r.name) == hwnd) control = r.name;
+    }
+    if (control.empty()) return;
+    IAccessible* a = nullptr;
+    VARIANT v;
+    VariantInit(&v);
+    if (AccessibleObjectFromEvent(hwnd, static_cast<DWORD>(object), static_cast<DWORD>(child), &a, &v) != S_OK) {
+        toldLive().push_back(control + ": (no object)");
+        return;
+    }
+    const Accessible got(a, v);
+    toldLive().push_back(control + ": " + got.name());
+}
+
+// Wherever the focus is, a switch has each box it renamed read out once: the box with the focus
+// by its name change (above), every other that is shown as a live region once the switch is over,
+// in reading order; a switch to the state there already, or one that renames only a hidden box,
+// has nothing read out.
+TEST_F(Win32Accessibility, ASwitchHasTheRenamedBoxesReadOutOnce) {
+    constexpr DWORD EVENT_OBJECT_LIVEREGIONCHANGED = 0x8019;
+    formTold() = &window->form();
+    const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
+                                               &listenToLiveRegions, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    ASSERT_NE(hook, nullptr);
+    struct Step {
+        const char* button;
+        bool byCode;  // selected by code (BM_SETCHECK), the focus left in T2; else clicked
+        std::vector<std::string> told;
+    };
+    const Step steps[] = {
+        {"B2", false, {"T2: ТОЛЩИНА, мм", "T3: ШИРИНА, мм"}},  // the focus on the button
+        {"B2", false, {}},
+        {"O2", false, {"T1: ВЕС, кг", "T4: ДЛИНА, мм"}},
+        {"B1", false, {"T2: ДИАМЕТР, мм"}},  // T3 hidden
+        {"B3", true, {"T3: ТОЛЩИНА СТЕНКИ, мм"}},  // the focus in T2, whose name stays
+        {"B2", true, {"T3: ШИРИНА, мм"}},  // T2 is told by its name change
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.button);
+        if (step.byCode) {
+            window->focus("T2");
+            window->form().pump();
+            toldLive().clear();
+            window->selectByCode(step.button);
+        } else {
+            toldLive().clear();
+            window->click(step.button);
+        }
+        window->form().pump();
+        EXPECT_EQ(toldLive(), step.told);
+    }
+    UnhookWinEvent(hook);
+    formTold() = nullptr;
 }
 
 // Each switch tells screen readers the new name of each box it renames, once (a switch hides

@@ -4,6 +4,7 @@
 #include <oleacc.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "clipboard.h"
 #include "ui/layout_table.h"
@@ -283,6 +284,45 @@ void Win32WindowDriver::selectByCode(std::string_view name) {
         }
         SendMessageW(target, BM_SETCHECK, BST_CHECKED, 0);
     });
+}
+
+namespace {
+
+// What the events heard while toldWhile listens make a screen reader read out: the name of the
+// object of each live-region change, and of each name change of the control with the focus.
+std::string& toldSoFar() {
+    thread_local std::string said;
+    return said;
+}
+
+void CALLBACK hearTold(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG child, DWORD, DWORD) {
+    constexpr DWORD liveRegionChanged = 0x8019;  // EVENT_OBJECT_LIVEREGIONCHANGED, of Windows 8
+    if (event != liveRegionChanged && !(event == EVENT_OBJECT_NAMECHANGE && hwnd == GetFocus())) return;
+    IAccessible* a = nullptr;
+    VARIANT v;
+    VariantInit(&v);
+    if (AccessibleObjectFromEvent(hwnd, static_cast<DWORD>(object), static_cast<DWORD>(child), &a, &v) != S_OK) return;
+    BSTR s = nullptr;
+    const HRESULT hr = a->get_accName(v, &s);
+    a->Release();
+    if (hr == S_OK && s != nullptr) {
+        if (!toldSoFar().empty()) toldSoFar() += ". ";
+        toldSoFar() += utf8(std::wstring_view(s, SysStringLen(s)));
+    }
+    SysFreeString(s);
+}
+
+}  // namespace
+
+std::string Win32WindowDriver::toldWhile(const std::function<void()>& action) {
+    toldSoFar().clear();
+    const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, 0x8019, nullptr, &hearTold,
+                                               GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    EXPECT_NE(hook, nullptr);
+    action();
+    form_->pump();
+    if (hook != nullptr) UnhookWinEvent(hook);
+    return std::exchange(toldSoFar(), std::string());
 }
 
 void Win32WindowDriver::focus(std::string_view name) {

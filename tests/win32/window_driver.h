@@ -66,6 +66,7 @@ public:
     [[nodiscard]] std::vector<std::string> readingOrder(std::string_view container) const override;
 
     void selectByAccessibilityAction(std::string_view name) override;
+    [[nodiscard]] std::string toldWhile(const std::function<void()>& action) override;
     void selectByCode(std::string_view name) override;
     void focus(std::string_view name) override;
 
