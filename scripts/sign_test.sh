@@ -13,8 +13,8 @@ cd "$(dirname "$0")/.."
 source=$PWD
 scripts/setup.sh --check test-windows
 
-source scripts/virtual_display.sh
-source scripts/wine_prefix.sh
+source scripts/lib/virtual_display.sh
+source scripts/lib/wine_prefix.sh
 scratch=$(mktemp -d)
 xvfb=""
 cleanup() {

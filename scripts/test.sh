@@ -30,7 +30,7 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     trap 'rm -rf "$runtime_dir"' EXIT
     export XDG_RUNTIME_DIR=$runtime_dir
 fi
-source scripts/user_menus.sh
+source scripts/lib/user_menus.sh
 remember_user_menus
 
 # Each stage is announced with the time the run has taken so far.

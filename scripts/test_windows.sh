@@ -33,9 +33,9 @@ build32=build-windows32
 
 scripts/setup.sh test-windows
 
-source scripts/virtual_display.sh
-source scripts/wine_prefix.sh
-source scripts/user_menus.sh
+source scripts/lib/virtual_display.sh
+source scripts/lib/wine_prefix.sh
+source scripts/lib/user_menus.sh
 remember_user_menus
 
 logs=$build/test-logs

@@ -91,7 +91,7 @@ desktop-file-validate "$root/share/applications/$app_id.desktop"
 appstreamcli validate --no-net --pedantic "$root/share/metainfo/$app_id.metainfo.xml" >/dev/null
 check 'grep -q "release version=\"$version\"" "$root/share/metainfo/$app_id.metainfo.xml"'
 
-source "$(dirname "$0")/../../scripts/virtual_display.sh"
+source "$(dirname "$0")/../../scripts/lib/virtual_display.sh"
 start_virtual_display
 xvfb=$XVFB_PID
 export QT_QPA_PLATFORM=xcb
