@@ -84,10 +84,10 @@ for pid in "${prefix_pids[@]}"; do
     wait "$pid" || { cat "$logs"/prefix-*.log >&2; echo "a Wine prefix could not be made" >&2; exit 1; }
 done
 
-linux_digests=$(build/tests/formula_digest_o2 && build/tests/number_text_digest)
+linux_digests=$(build/tests/core/formula_digest_o2 && build/tests/platform/number_text_digest)
 same_digests() {  # same_digests BUILD: its digest programs under Wine print what the Linux build's do
     local got
-    got=$(wine "$1/tests/formula_digest_o2.exe" && wine "$1/tests/number_text_digest.exe") || got="(failed)"
+    got=$(wine "$1/tests/core/formula_digest_o2.exe" && wine "$1/tests/platform/number_text_digest.exe") || got="(failed)"
     got=$(tr -d '\r' <<<"$got")
     if [ "$got" = "$linux_digests" ]; then
         echo "digests: $1 under Wine, as the Linux build: $(echo $got)"
