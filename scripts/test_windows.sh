@@ -4,7 +4,7 @@
 # and the zips; runs the tests under Wine on virtual displays, the 64-bit build's in 64-bit
 # prefixes and the 32-bit build's in 32-bit ones, compares the programs' formula and number-text
 # digests with the Linux build's, and tries the installer and the uninstaller in each kind of
-# prefix (tests/frontend/win32/installer_test.sh). Exits non-zero on any failure. Installs what it needs
+# prefix (tests/release/windows/installer_test.sh). Exits non-zero on any failure. Installs what it needs
 # first.
 # The tests run in groups side by side, each in a prefix and on a display of its own (so that no
 # window of one takes the focus from another): for each kind, the window tests in shares (five
@@ -166,7 +166,7 @@ for kind in 64 32; do
             ctest --preset "$preset" -R "$window_tests" -I "$share,,$shares" --no-tests=error "$@"
     done
     if $installer; then
-        group "$kind-bit installer and uninstaller" "$arch" tests/frontend/win32/installer_test.sh "$build" "$build32"
+        group "$kind-bit installer and uninstaller" "$arch" tests/release/windows/installer_test.sh "$build" "$build32"
     fi
     group "$kind-bit other tests and digests" "$arch" other_tests "$preset" "$tree" "$@"
 done

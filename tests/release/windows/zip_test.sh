@@ -5,7 +5,7 @@
 # the same bytes; every file inside one folder Tirval-<version>; its text files with CRLF line
 # ends and, when they hold Cyrillic, a UTF-8 byte order mark, so that Notepad on Windows 7 shows
 # them as written; the user guide in Russian among them.
-# Usage: tests/frontend/win32/zip_test.sh BUILD_DIR
+# Usage: tests/release/windows/zip_test.sh BUILD_DIR
 set -uo pipefail
 build=$1
 scratch=$(mktemp -d)

@@ -8,7 +8,7 @@
 # In a 32-bit prefix (WINEARCH=win32) the 32-bit program must go in, in a 64-bit one the 64-bit
 # program, registered in the 64-bit view of the registry; there an install by the 1.00 installer,
 # which was 64-bit only, is upgraded too.
-# Usage: tests/frontend/win32/installer_test.sh BUILD_DIR BUILD32_DIR   (with WINEPREFIX and DISPLAY set)
+# Usage: tests/release/windows/installer_test.sh BUILD_DIR BUILD32_DIR   (with WINEPREFIX and DISPLAY set)
 #   BUILD_DIR    the 64-bit build (the windows preset), with the installer and the zips
 #   BUILD32_DIR  the 32-bit build (the windows32 preset), whose program the installer holds
 set -uo pipefail
@@ -24,8 +24,8 @@ else
     kind=32-bit tools=$build32 msi_kind=x86 other_msi_kind=x64
 fi
 expected=$tools/app/tirval.exe  # the program the installer must put in place
-await_window=$tools/tests/frontend/win32/await_window.exe
-drive=$tools/tests/frontend/win32/drive_installer.exe
+await_window=$tools/tests/release/windows/await_window.exe
+drive=$tools/tests/release/windows/drive_installer.exe
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tirval'
 # Where the Run box (Win+R) finds «tirval».
 app_paths='HKLM\Software\Microsoft\Windows\CurrentVersion\App Paths\tirval.exe'

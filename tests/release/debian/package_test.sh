@@ -85,7 +85,7 @@ cat "$work/lintian.txt"
 check '! grep -q "hardening-" "$work/lintian.txt"'
 echo "lintian: no error, no warning, no hardening note"
 # The packaged (stripped) program hardened as Debian builds: control-flow marks aside, which
-# Debian 12's C start-up files do not carry (tests/frontend/qt/CMakeLists.txt).
+# Debian 12's C start-up files do not carry (tests/release/debian/CMakeLists.txt).
 hardening-check --nocfprotection "$root/bin/tirval"
 desktop-file-validate "$root/share/applications/$app_id.desktop"
 appstreamcli validate --no-net --pedantic "$root/share/metainfo/$app_id.metainfo.xml" >/dev/null
