@@ -3,8 +3,8 @@
 # starts the display, gives Qt a private runtime folder when the caller has none, and at exit
 # stops the display and the Wine prefix that start_wine_prefix made, if any, and removes the
 # runtime folder it made, never one the caller gave.
-source scripts/virtual_display.sh
-source scripts/wine_prefix.sh
+source scripts/lib/virtual_display.sh
+source scripts/lib/wine_prefix.sh
 start_virtual_display -br
 bench_xvfb=$XVFB_PID
 bench_runtime_dir=""

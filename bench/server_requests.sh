@@ -21,12 +21,12 @@ for p in tirval_copies_win32 control_floor_win32 press_yardstick_win32; do
     [ -f "$dir/$p.exe" ] || { echo "build the Windows tree first (cmake --build --preset windows)" >&2; exit 2; }
 done
 
-source scripts/virtual_display.sh
+source scripts/lib/virtual_display.sh
 start_virtual_display -br
 xvfb=$XVFB_PID
 prefix=$(mktemp -d)
 log=$(mktemp)
-source scripts/wine_prefix.sh  # WINEDEBUG and WINEDLLOVERRIDES too
+source scripts/lib/wine_prefix.sh  # WINEDEBUG and WINEDLLOVERRIDES too
 cleanup() {
     WINEPREFIX=$prefix wineserver -k 2>/dev/null || true
     WINEPREFIX=$prefix wineserver -w 2>/dev/null || true

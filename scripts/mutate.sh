@@ -15,4 +15,4 @@
 # Exit status: 0 all caught, 1 a fault survived or an entry is stale, 2 the unchanged tree does
 # not build or pass, or the list cannot be read.
 set -euo pipefail
-exec python3 "$(dirname "$0")/mutate.py" "$@"
+exec python3 "$(dirname "$0")/lib/mutate.py" "$@"

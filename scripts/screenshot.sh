@@ -11,8 +11,8 @@ build=${1:-build}
 out=${2:-docs/window.png}
 
 app=""
-source scripts/virtual_display.sh
-source scripts/wine_prefix.sh
+source scripts/lib/virtual_display.sh
+source scripts/lib/wine_prefix.sh
 start_virtual_display
 xvfb=$XVFB_PID
 trap 'kill "$app" "$xvfb" 2>/dev/null || true; stop_wine_prefix' EXIT

@@ -14,7 +14,8 @@
 #   sign      sign the Windows files with Authenticode (TIRVAL_SIGN_PKCS12: cmake/authenticode.cmake)
 #             and the checksum lists with OpenPGP (TIRVAL_RELEASE_KEY: packaging/sign_checksums.cmake)
 #   test-windows  windows and sign, and run the Windows tests under Wine on a virtual display,
-#             the 32-bit program under 32-bit Wine too (scripts/test_windows.sh, scripts/sign_test.sh)
+#             the 32-bit program under 32-bit Wine too (scripts/test_windows.sh,
+#             tests/release/windows/sign_test.sh)
 #   test      everything scripts/test.sh runs: all of the above, the sanitizers, the fuzzer, the
 #             virtual display, the screen-reader checks, valgrind, Wine, the Debian source
 #             package built with dpkg-buildpackage and its smoke test

@@ -8,11 +8,11 @@
 #      the Windows stage (scripts/test_windows.sh): the 64- and 32-bit programs, their tests, the
 #      installer and the zips cross-built with MinGW-w64; the tests under Wine on virtual
 #      displays, the 32-bit ones in 32-bit prefixes, a build signed with a throw-away certificate
-#      (scripts/sign_test.sh); the installer installed, started and uninstalled in both kinds of
-#      prefix;
+#      (tests/release/windows/sign_test.sh); the installer installed, started and uninstalled in
+#      both kinds of prefix;
 #   2. the slow tests of the shipped build: every 32-bit value, the package (lintian too), the
 #      program on a virtual display, the screen-reader checks, a press under memcheck, the release
-#      files built twice and compared byte for byte (scripts/reproduce.sh).
+#      files built twice and compared byte for byte (tests/release/reproduce.sh).
 # Jobs: CMAKE_BUILD_PARALLEL_LEVEL and CTEST_PARALLEL_LEVEL when set, else one per core.
 # While working, `ctest --preset quick` after `cmake --build --preset release` is enough.
 set -euo pipefail
@@ -30,7 +30,7 @@ if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     trap 'rm -rf "$runtime_dir"' EXIT
     export XDG_RUNTIME_DIR=$runtime_dir
 fi
-source scripts/user_menus.sh
+source scripts/lib/user_menus.sh
 remember_user_menus
 
 # Each stage is announced with the time the run has taken so far.

@@ -4,7 +4,7 @@
 # and the zips; runs the tests under Wine on virtual displays, the 64-bit build's in 64-bit
 # prefixes and the 32-bit build's in 32-bit ones, compares the programs' formula and number-text
 # digests with the Linux build's, and tries the installer and the uninstaller in each kind of
-# prefix (tests/win32/installer_test.sh). Exits non-zero on any failure. Installs what it needs
+# prefix (tests/release/windows/installer_test.sh). Exits non-zero on any failure. Installs what it needs
 # first.
 # The tests run in groups side by side, each in a prefix and on a display of its own (so that no
 # window of one takes the focus from another): for each kind, the window tests in shares (five
@@ -33,9 +33,9 @@ build32=build-windows32
 
 scripts/setup.sh test-windows
 
-source scripts/virtual_display.sh
-source scripts/wine_prefix.sh
-source scripts/user_menus.sh
+source scripts/lib/virtual_display.sh
+source scripts/lib/wine_prefix.sh
+source scripts/lib/user_menus.sh
 remember_user_menus
 
 logs=$build/test-logs
@@ -84,10 +84,10 @@ for pid in "${prefix_pids[@]}"; do
     wait "$pid" || { cat "$logs"/prefix-*.log >&2; echo "a Wine prefix could not be made" >&2; exit 1; }
 done
 
-linux_digests=$(build/tests/formula_digest_o2 && build/tests/number_text_digest)
+linux_digests=$(build/tests/core/formula_digest_o2 && build/tests/platform/number_text_digest)
 same_digests() {  # same_digests BUILD: its digest programs under Wine print what the Linux build's do
     local got
-    got=$(wine "$1/tests/formula_digest_o2.exe" && wine "$1/tests/number_text_digest.exe") || got="(failed)"
+    got=$(wine "$1/tests/core/formula_digest_o2.exe" && wine "$1/tests/platform/number_text_digest.exe") || got="(failed)"
     got=$(tr -d '\r' <<<"$got")
     if [ "$got" = "$linux_digests" ]; then
         echo "digests: $1 under Wine, as the Linux build: $(echo $got)"
@@ -166,7 +166,7 @@ for kind in 64 32; do
             ctest --preset "$preset" -R "$window_tests" -I "$share,,$shares" --no-tests=error "$@"
     done
     if $installer; then
-        group "$kind-bit installer and uninstaller" "$arch" tests/win32/installer_test.sh "$build" "$build32"
+        group "$kind-bit installer and uninstaller" "$arch" tests/release/windows/installer_test.sh "$build" "$build32"
     fi
     group "$kind-bit other tests and digests" "$arch" other_tests "$preset" "$tree" "$@"
 done

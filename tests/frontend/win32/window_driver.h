@@ -22,7 +22,7 @@
 
 #include "platform/win32/form.h"
 #include "platform/win32/utf16.h"
-#include "tests/conformance/window_driver.h"
+#include "tests/frontend/conformance/window_driver.h"
 
 namespace tirval::testing {
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The main window as its tests drive it, whichever front end built it: what a person does (clicks,
 // typing, pastes, keys) and what the person then sees. Each front end implements it once, in the
-// driver that its own window tests use as well (window_driver.h in tests/qt and tests/win32), and
-// start() makes that driver; the behaviours both must show are written once against this
-// interface (the other files of this folder) and run on each.
+// driver that its own window tests use as well (window_driver.h in tests/frontend/qt and
+// tests/frontend/win32), and start() makes that driver; the behaviours both must show are written
+// once against this interface (the other files of this folder) and run on each.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 # the same bytes; every file inside one folder Tirval-<version>; its text files with CRLF line
 # ends and, when they hold Cyrillic, a UTF-8 byte order mark, so that Notepad on Windows 7 shows
 # them as written; the user guide in Russian among them.
-# Usage: tests/win32/zip_test.sh BUILD_DIR
+# Usage: tests/release/windows/zip_test.sh BUILD_DIR
 set -uo pipefail
 build=$1
 scratch=$(mktemp -d)
@@ -30,7 +30,7 @@ for f in tirval.exe LICENSE.txt THIRD_PARTY_NOTICES.txt GUIDE.ru.txt; do
     grep -qx "$folder/$f" <<<"$names" || fail "no $folder/$f"
 done
 # The user guide in Russian is the one text of the source, as Notepad reads it.
-unzip -p "$zip" "$folder/GUIDE.ru.txt" | tail -c +4 | tr -d '\r' | cmp -s - "$(dirname "$0")/../../docs/GUIDE.ru.txt" ||
+unzip -p "$zip" "$folder/GUIDE.ru.txt" | tail -c +4 | tr -d '\r' | cmp -s - "$(dirname "$0")/../../../docs/GUIDE.ru.txt" ||
     fail "$folder/GUIDE.ru.txt is not docs/GUIDE.ru.txt"
 for f in $(grep '\.txt$' <<<"$names"); do
     unzip -p "$zip" "$f" >"$scratch/text"

@@ -31,7 +31,7 @@ import tempfile
 import time
 from pathlib import Path
 
-REPO = Path(__file__).resolve().parent.parent
+REPO = Path(__file__).resolve().parents[2]
 DEFAULT_LIST = REPO / "scripts" / "mutations.txt"
 FIELDS = ("id", "file", "old", "new", "breaks")
 OPTIONAL = ("tree",)  # "linux" (the default): the quick tests; "windows": the Windows stage

@@ -7,7 +7,7 @@
 # check the .changes with --pedantic and fails on anything it says, an informational note too;
 # then runs the smoke test of debian/tests on the built
 # program, unpacked, on a virtual display. Nothing is installed, and the scratch folder goes.
-# Usage: tests/source_package_test.sh SOURCE_DIR VERSION
+# Usage: tests/release/debian/source_package_test.sh SOURCE_DIR VERSION
 set -euo pipefail
 source_dir=$(cd "$1" && pwd)
 version=$2

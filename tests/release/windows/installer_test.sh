@@ -8,13 +8,13 @@
 # In a 32-bit prefix (WINEARCH=win32) the 32-bit program must go in, in a 64-bit one the 64-bit
 # program, registered in the 64-bit view of the registry; there an install by the 1.00 installer,
 # which was 64-bit only, is upgraded too.
-# Usage: tests/win32/installer_test.sh BUILD_DIR BUILD32_DIR   (with WINEPREFIX and DISPLAY set)
+# Usage: tests/release/windows/installer_test.sh BUILD_DIR BUILD32_DIR   (with WINEPREFIX and DISPLAY set)
 #   BUILD_DIR    the 64-bit build (the windows preset), with the installer and the zips
 #   BUILD32_DIR  the 32-bit build (the windows32 preset), whose program the installer holds
 set -uo pipefail
 build=$1
 build32=$2
-source_dir=$(cd "$(dirname "$0")/../.." && pwd)
+source_dir=$(cd "$(dirname "$0")/../../.." && pwd)
 setup=$(ls "$build"/tirval-*-setup.exe)
 zip64=$(ls "$build"/tirval-*-win64.zip)
 zip32=$(ls "$build"/tirval-*-win32.zip)
@@ -24,8 +24,8 @@ else
     kind=32-bit tools=$build32 msi_kind=x86 other_msi_kind=x64
 fi
 expected=$tools/app/tirval.exe  # the program the installer must put in place
-await_window=$tools/tests/win32/await_window.exe
-drive=$tools/tests/win32/drive_installer.exe
+await_window=$tools/tests/release/windows/await_window.exe
+drive=$tools/tests/release/windows/drive_installer.exe
 key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tirval'
 # Where the Run box (Win+R) finds «tirval».
 app_paths='HKLM\Software\Microsoft\Windows\CurrentVersion\App Paths\tirval.exe'
@@ -302,7 +302,7 @@ ok "moved to $other_place, and kept there"
 # Through the pages: the licence, the folder, and the offer to start the program at the end.
 wine "$setup" &
 play $! 'wizard C:\licence.txt C:\pages.txt' || fail "the installer through its pages exited with $?"
-cmp -s <(tr -d '\r' <"$(unix 'C:\licence.txt')") "$(dirname "$0")/../../LICENSE" ||
+cmp -s <(tr -d '\r' <"$(unix 'C:\licence.txt')") "$(dirname "$0")/../../../LICENSE" ||
     fail "the licence page does not show LICENSE"
 pages=$scratch/pages.txt
 tr -d '\r' <"$(unix 'C:\pages.txt')" >"$pages"

@@ -75,7 +75,7 @@ check 'zcat "$root/share/doc/tirval/changelog.gz" | head -n 1 | grep -q "^tirval
 check 'zcat "$root/share/man/man1/tirval.1.gz" | grep -q "^.TH TIRVAL 1 .* $version\""'
 check 'zcat "$root/share/man/ru/man1/tirval.1.gz" | grep -q "^.SH ИМЯ"'
 # The user guide, the one text that the Windows files carry too.
-check 'zcat "$root/share/doc/tirval/GUIDE.ru.txt.gz" | cmp -s - "$(dirname "$0")/../../docs/GUIDE.ru.txt"'
+check 'zcat "$root/share/doc/tirval/GUIDE.ru.txt.gz" | cmp -s - "$(dirname "$0")/../../../docs/GUIDE.ru.txt"'
 # No error and no warning; the notes it only informs of are listed and allowed, but none of its
 # hardening notes.
 # Its temporary files in the scratch folder: lintian leaves a cache of its own in TMPDIR.
@@ -85,13 +85,13 @@ cat "$work/lintian.txt"
 check '! grep -q "hardening-" "$work/lintian.txt"'
 echo "lintian: no error, no warning, no hardening note"
 # The packaged (stripped) program hardened as Debian builds: control-flow marks aside, which
-# Debian 12's C start-up files do not carry (tests/qt/CMakeLists.txt).
+# Debian 12's C start-up files do not carry (tests/release/debian/CMakeLists.txt).
 hardening-check --nocfprotection "$root/bin/tirval"
 desktop-file-validate "$root/share/applications/$app_id.desktop"
 appstreamcli validate --no-net --pedantic "$root/share/metainfo/$app_id.metainfo.xml" >/dev/null
 check 'grep -q "release version=\"$version\"" "$root/share/metainfo/$app_id.metainfo.xml"'
 
-source "$(dirname "$0")/../../scripts/virtual_display.sh"
+source "$(dirname "$0")/../../../scripts/lib/virtual_display.sh"
 start_virtual_display
 xvfb=$XVFB_PID
 export QT_QPA_PLATFORM=xcb

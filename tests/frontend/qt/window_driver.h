@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "platform/qt/form.h"
-#include "tests/conformance/window_driver.h"
+#include "tests/frontend/conformance/window_driver.h"
 
 // Readable QStrings in test failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

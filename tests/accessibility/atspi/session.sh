@@ -8,8 +8,8 @@
 # Qt's AT-SPI bridge on, and gives the program's window the keyboard focus (there is no window
 # manager); it sets PROGRAM_PID and WINDOW_ID. stop_accessible_program ends what it started and
 # removes the runtime folder it made, when the caller had none.
-# shellcheck source=../../scripts/virtual_display.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/virtual_display.sh"
+# shellcheck source=../../../scripts/lib/virtual_display.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/lib/virtual_display.sh"
 
 run_in_private_session() {
     [ -z "${SESSION_SCRATCH:-}" ] || return 0

@@ -7,14 +7,14 @@
 # of the uninstaller and the program that the installer writes (installed silently under Wine in a
 # prefix of its own) with osslsigncode verify against that certificate, and removes the scratch
 # folder, certificate and all.
-# Usage: scripts/sign_test.sh   (uses DISPLAY when set, otherwise starts a virtual display)
+# Usage: tests/release/windows/sign_test.sh   (uses DISPLAY when set, otherwise starts a virtual display)
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../../.."
 source=$PWD
 scripts/setup.sh --check test-windows
 
-source scripts/virtual_display.sh
-source scripts/wine_prefix.sh
+source scripts/lib/virtual_display.sh
+source scripts/lib/wine_prefix.sh
 scratch=$(mktemp -d)
 xvfb=""
 cleanup() {

@@ -10,12 +10,12 @@
 # time zone, another locale and another number of jobs. Prints each file's size and SHA-256. Exits
 # non-zero when any file differs. The scratch folders are removed afterwards, on success and on
 # failure.
-# Usage: scripts/reproduce.sh [COMMIT]   (HEAD when not given; uncommitted changes are not built)
+# Usage: tests/release/reproduce.sh [COMMIT]   (HEAD when not given; uncommitted changes are not built)
 #   REPRODUCE_GAP=SECONDS        the least time between the two builds' starts (60)
 #   CMAKE_BUILD_PARALLEL_LEVEL   the first build's jobs (the processors' number); the second
 #                                build takes half as many, or two when the first takes one
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 scripts/setup.sh --check package windows
 commit=$(git rev-parse --verify "${1:-HEAD}^{commit}")
 gap=${REPRODUCE_GAP:-60}

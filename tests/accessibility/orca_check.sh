@@ -12,12 +12,12 @@
 # their new names spoken once, after the button's own words and without the frame's name again.
 # Takes about 15 seconds, and waits for any other Orca of the user to end first.
 # Its scratch folder (home, runtime folder, logs) is removed afterwards; give a log folder to keep
-# the logs. Usage: scripts/orca_check.sh [build-dir] [log-dir]
+# the logs. Usage: tests/accessibility/orca_check.sh [build-dir] [log-dir]
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
 logs=${2:-}
-source "$root/tests/atspi/session.sh"
+source "$root/tests/accessibility/atspi/session.sh"
 run_in_private_session "$0" "$build" "$logs"
 work=$SESSION_SCRATCH
 speechd=""
