@@ -16,6 +16,7 @@
 #include "platform/win32/dpi.h"
 #include "platform/win32/length_limit.h"
 #include "platform/win32/library.h"
+#include "platform/win32/owned.h"
 
 namespace tirval::win32 {
 namespace {
@@ -56,26 +57,22 @@ const Ole* ole() {
 }
 
 bool markLiveRegion(HWND box) {
-    IAccPropServices* props = nullptr;
+    ComPtr<IAccPropServices> props;
     if (FAILED(ole()->coCreateInstance(clsidAccPropServices, nullptr, CLSCTX_INPROC_SERVER, iidAccPropServices,
-                                       reinterpret_cast<void**>(&props)))) {
+                                       props.put()))) {
         return false;
     }
     VARIANT polite;
     polite.vt = VT_I4;
     polite.lVal = livePolite;
-    const bool marked =
-        SUCCEEDED(props->SetHwndProp(box, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, liveSettingProperty, polite));
-    props->Release();
-    return marked;
+    return SUCCEEDED(props->SetHwndProp(box, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, liveSettingProperty, polite));
 }
 
 void clearLiveRegion(HWND box) {
-    IAccPropServices* props = nullptr;
+    ComPtr<IAccPropServices> props;
     if (SUCCEEDED(ole()->coCreateInstance(clsidAccPropServices, nullptr, CLSCTX_INPROC_SERVER, iidAccPropServices,
-                                          reinterpret_cast<void**>(&props)))) {
+                                          props.put()))) {
         props->ClearHwndProps(box, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF, &liveSettingProperty, 1);
-        props->Release();
     }
 }
 
@@ -285,28 +282,24 @@ public:
 
     // The identity of the system's object, which is that of the window, object and child.
     HRESULT STDMETHODCALLTYPE GetIdentityString(DWORD child, BYTE** out, DWORD* length) override {
-        IAccIdentity* identity = nullptr;
-        if (FAILED(standard_->QueryInterface(iidAccIdentity, reinterpret_cast<void**>(&identity)))) {
+        ComPtr<IAccIdentity> identity;
+        if (FAILED(standard_->QueryInterface(iidAccIdentity, identity.put()))) {
             if (out != nullptr) *out = nullptr;
             if (length != nullptr) *length = 0;
             return E_NOTIMPL;
         }
-        const HRESULT hr = identity->GetIdentityString(child, out, length);
-        identity->Release();
-        return hr;
+        return identity->GetIdentityString(child, out, length);
     }
 
     // The services of the system's object.
     HRESULT STDMETHODCALLTYPE QueryService(REFGUID service, REFIID riid, void** out) override {
         if (out == nullptr) return E_POINTER;
         *out = nullptr;
-        IServiceProvider* provider = nullptr;
-        if (FAILED(standard_->QueryInterface(__uuidof(IServiceProvider), reinterpret_cast<void**>(&provider)))) {
+        ComPtr<IServiceProvider> provider;
+        if (FAILED(standard_->QueryInterface(__uuidof(IServiceProvider), provider.put()))) {
             return E_NOINTERFACE;
         }
-        const HRESULT hr = provider->QueryService(service, riid, out);
-        provider->Release();
-        return hr;
+        return provider->QueryService(service, riid, out);
     }
 
 private:
