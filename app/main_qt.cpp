@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) {
     for (int size : {TIRVAL_WINDOW_ICON_SIZES}) icon.addFile(QStringLiteral(":/icons/%1.png").arg(size));
     QApplication::setWindowIcon(icon);
     tirval::qt::loadQtRussian();  // Qt's own buttons and menus in Russian, when installed
-    tirval::Form window(tirval::mainForm(), tirval::layoutTable());
+    tirval::qt::Form window(tirval::mainForm(), tirval::layoutTable());
     tirval::bindMainWindow(window);
     window.window()->show();
     return QApplication::exec();

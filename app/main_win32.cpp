@@ -22,7 +22,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     // machine and must see a copy that another user started in another session too. A second
     // copy of the program opens the same mutex and runs as well.
     const HANDLE running = CreateMutexW(nullptr, FALSE, L"Global\\" TIRVAL_APP_ID);
-    tirval::Form window(tirval::mainForm(), tirval::layoutTable());
+    tirval::win32::Form window(tirval::mainForm(), tirval::layoutTable());
     if (window.window() == nullptr) return 1;
     window.setIcons(loadIcon(instance, SM_CXICON, window.dpi()), loadIcon(instance, SM_CXSMICON, window.dpi()));
     tirval::bindMainWindow(window);

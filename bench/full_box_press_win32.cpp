@@ -201,7 +201,7 @@ LRESULT CALLBACK watchPress(HWND h, UINT m, WPARAM w, LPARAM l) {
 
 // The main window with `t2` in T2 and 1000 in T1: the press fails at T2.
 void mainWindow(const char* what, const std::wstring& t2, int runs) {
-    tirval::Form form(tirval::mainForm(), tirval::layoutTable());
+    tirval::win32::Form form(tirval::mainForm(), tirval::layoutTable());
     tirval::bindMainWindow(form);
     form.show(SW_SHOWNORMAL);
     SetForegroundWindow(form.window());

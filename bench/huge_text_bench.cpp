@@ -66,7 +66,7 @@ void idle(double seconds) {
 
 void run(const char* what, const QString& pasted, double idleSeconds) {
     const double rssBefore = memoryMb("VmRSS:");
-    tirval::Form window(tirval::mainForm(), tirval::layoutTable());
+    tirval::qt::Form window(tirval::mainForm(), tirval::layoutTable());
     tirval::bindMainWindow(window);
     window.window()->show();
     QApplication::setActiveWindow(window.window());

@@ -56,7 +56,7 @@ LRESULT CALLBACK closeMessages(int code, WPARAM wParam, LPARAM lParam) {
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-void idle(tirval::Form& form, double seconds) {
+void idle(tirval::win32::Form& form, double seconds) {
     const auto end = Clock::now() + std::chrono::duration<double>(seconds);
     while (Clock::now() < end) {
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
@@ -66,7 +66,7 @@ void idle(tirval::Form& form, double seconds) {
 
 void run(const char* what, const std::wstring& pasted, double idleSeconds) {
     const double before = memoryMb(false);
-    tirval::Form form(tirval::mainForm(), tirval::layoutTable());
+    tirval::win32::Form form(tirval::mainForm(), tirval::layoutTable());
     tirval::bindMainWindow(form);
     form.show(SW_SHOWNORMAL);
     SetForegroundWindow(form.window());

@@ -19,7 +19,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-QLineEdit* box(tirval::Form& w, const char* name) {
+QLineEdit* box(tirval::qt::Form& w, const char* name) {
     return qobject_cast<QLineEdit*>(w.control(name));
 }
 
@@ -30,7 +30,7 @@ void reportPercentiles(benchmark::State& state, std::vector<double>& us) {
 }
 
 void BM_clickToReadOut(benchmark::State& state) {
-    tirval::Form window(tirval::mainForm(), tirval::layoutTable());
+    tirval::qt::Form window(tirval::mainForm(), tirval::layoutTable());
     tirval::bindMainWindow(window);
     window.window()->show();
     box(window, "T1")->setText(QStringLiteral("1000"));
@@ -53,7 +53,7 @@ BENCHMARK(BM_clickToReadOut)->Iterations(5000)->Unit(benchmark::kMicrosecond);
 // The press path on the real window's controls with a box full to its limit, not a number; the
 // message that the window would then show is left out.
 void BM_pressWithFullBox(benchmark::State& state) {
-    tirval::Form window(tirval::mainForm(), tirval::layoutTable());
+    tirval::qt::Form window(tirval::mainForm(), tirval::layoutTable());
     tirval::bindMainWindow(window);
     box(window, "T1")->setText(QString(tirval::maxTextLength - 1, QLatin1Char('7')) + QStringLiteral("x"));
     if (box(window, "T1")->text().size() != tirval::maxTextLength) state.SkipWithError("box not full");

@@ -24,9 +24,9 @@ HICON loadIcon(HINSTANCE instance, int metric, UINT dpi) {
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int showCommand) {
     const tirval::bench::RunOptions options = tirval::bench::runOptions(commandLine);
-    std::vector<std::unique_ptr<tirval::Form>> windows;
+    std::vector<std::unique_ptr<tirval::win32::Form>> windows;
     for (int i = 0; i < options.copies; ++i) {
-        auto& window = *windows.emplace_back(std::make_unique<tirval::Form>(tirval::mainForm(), tirval::layoutTable()));
+        auto& window = *windows.emplace_back(std::make_unique<tirval::win32::Form>(tirval::mainForm(), tirval::layoutTable()));
         if (window.window() == nullptr) return 1;
         window.setIcons(loadIcon(instance, SM_CXICON, window.dpi()), loadIcon(instance, SM_CXSMICON, window.dpi()));
         tirval::bindMainWindow(window);
@@ -34,7 +34,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int showCo
     }
     for (const auto& window : windows) window->show(showCommand);
     if (options.clicks >= 0) {
-        tirval::Form& top = *windows.back();  // the last, which is on top
+        tirval::win32::Form& top = *windows.back();  // the last, which is on top
         top.putText("T1", "1000");
         top.putText("T2", "10");
         tirval::bench::countingRun(options.clicks, top.control("Command1"), top.control("C1"),

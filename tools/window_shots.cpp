@@ -33,7 +33,7 @@ int main(int argc, char* argv[]) {
         {"length-tube", "O2", "B3", "3", "50", "5"},
     };
     for (const Shot& s : shots) {
-        tirval::Form window(tirval::mainForm(), tirval::layoutTable());
+        tirval::qt::Form window(tirval::mainForm(), tirval::layoutTable());
         tirval::bindMainWindow(window);
         QWidget* top = window.window();
         top->show();

@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace tirval {
+namespace tirval::qt {
 namespace {
 
 QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
@@ -287,4 +287,4 @@ Status Form::putVisible(std::string_view name, bool visible) {
     return statusOk;
 }
 
-}  // namespace tirval
+}  // namespace tirval::qt

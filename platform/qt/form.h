@@ -16,7 +16,7 @@
 class QLineEdit;
 class QWidget;
 
-namespace tirval {
+namespace tirval::qt {
 
 // A top-level Qt window built from control records, whose controls the handlers reach by name.
 // Makes the widgets in the model's order, each below those before it; delivers clicks and
@@ -59,4 +59,4 @@ private:
     std::optional<std::vector<std::size_t>> renamed_;
 };
 
-}  // namespace tirval
+}  // namespace tirval::qt

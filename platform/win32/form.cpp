@@ -16,7 +16,7 @@
 #include "platform/win32/utf16.h"
 #include "platform/win32/control_state.h"
 
-namespace tirval {
+namespace tirval::win32 {
 namespace {
 
 using win32::checked;
@@ -125,8 +125,6 @@ Form::~Form() {
     for (const auto& [key, font] : fonts_) DeleteObject(font);
 }
 
-namespace win32 {
-
 ControlClass controlClassOf(const ControlRecord& r, bool startsGroup) {
     const wchar_t* cls = L"STATIC";
     DWORD style = WS_CHILD | WS_CLIPSIBLINGS;
@@ -178,8 +176,6 @@ LOGFONTW fontOf(const ControlRecord& r, UINT dpi) {
     lstrcpynW(lf.lfFaceName, face.c_str(), LF_FACESIZE);
     return lf;
 }
-
-}  // namespace win32
 
 void Form::create(Control& c, int id, bool groupStart) {
     const ControlRecord& r = c.record;
@@ -691,4 +687,4 @@ void Form::markLive(Control& c) {
     }
 }
 
-}  // namespace tirval
+}  // namespace tirval::win32

@@ -18,7 +18,7 @@
 #include "platform/win32/accessibility.h"
 #include "platform/win32/message_loop.h"
 
-namespace tirval {
+namespace tirval::win32 {
 
 // A top-level Win32 window built from control records, whose controls the handlers reach by
 // name. Makes the controls in the model's order, each below those before it, scales them with
@@ -131,8 +131,6 @@ private:
     std::optional<std::vector<std::size_t>> renamed_;
 };
 
-namespace win32 {
-
 // The window class a record's control is made of, with its styles: the one choice, made for the
 // program and for the benchmarks' control floor, which makes the same controls.
 struct ControlClass {
@@ -146,5 +144,4 @@ struct ControlClass {
 // character set.
 [[nodiscard]] LOGFONTW fontOf(const ControlRecord& r, UINT dpi);
 
-}  // namespace win32
-}  // namespace tirval
+}  // namespace tirval::win32

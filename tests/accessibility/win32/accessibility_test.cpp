@@ -419,8 +419,8 @@ std::vector<std::string>& toldNames() {
     return list;
 }
 
-Form*& formTold() {
-    static Form* f;
+win32::Form*& formTold() {
+    static win32::Form* f;
     return f;
 }
 

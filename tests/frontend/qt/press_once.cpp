@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     int status = 1;
     {
-        tirval::Form window(tirval::mainForm(), tirval::layoutTable());
+        tirval::qt::Form window(tirval::mainForm(), tirval::layoutTable());
         tirval::bindMainWindow(window);
         window.window()->show();
         auto* t1 = qobject_cast<QLineEdit*>(window.control("T1"));

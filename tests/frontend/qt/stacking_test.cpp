@@ -42,7 +42,7 @@ constexpr ControlRecord overlapping[] = {
 QPoint px(int leftTwips, int topTwips) { return {leftTwips / twipsPerPixel, topTwips / twipsPerPixel}; }
 
 TEST(FormStacking, SmallerStackNumberLiesAboveWhateverTheListing) {
-    Form form(smallForm, overlapping);
+    qt::Form form(smallForm, overlapping);
     QWidget* window = form.window();
     // Where all three labels overlap, High (stack 1) is on top; where only Low and Middle do,
     // Middle (4) lies over Low (7).
@@ -62,7 +62,7 @@ TEST(FormStacking, SmallerStackNumberLiesAboveWhateverTheListing) {
 }
 
 TEST(FormStacking, TabFollowsTheIndexesWhateverTheListing) {
-    Form form(smallForm, overlapping);
+    qt::Form form(smallForm, overlapping);
     // Over (4), First (5), Under (6, the selected one), Second (8).
     std::vector<QWidget*> chain;
     QWidget* start = form.control("Over");

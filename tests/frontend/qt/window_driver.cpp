@@ -45,7 +45,7 @@ std::pair<Qt::Key, Qt::KeyboardModifiers> keyOf(Key k) {
 }  // namespace
 
 QtWindowDriver::QtWindowDriver() {
-    form_ = std::make_unique<Form>(mainForm(), layoutTable());
+    form_ = std::make_unique<qt::Form>(mainForm(), layoutTable());
     bound_ = std::make_unique<CountingWindow>(*form_, runs_);
     bindMainWindow(*bound_);
     top()->show();

@@ -69,7 +69,7 @@ public:
 
     // Qt's own handles on the window: the form, its top widget, a control by name (a failure when
     // there is none) and the same as a box or an option button.
-    [[nodiscard]] Form& form() const { return *form_; }
+    [[nodiscard]] qt::Form& form() const { return *form_; }
     [[nodiscard]] QWidget* top() const { return form_->window(); }
     [[nodiscard]] QWidget* control(std::string_view name) const;
     [[nodiscard]] QLineEdit* box(std::string_view name) const { return qobject_cast<QLineEdit*>(control(name)); }
@@ -110,7 +110,7 @@ private:
     // here, arrive as key events that carry only their text, as from an input method.
     static void typeText(QWidget* target, const QString& text);
 
-    std::unique_ptr<Form> form_;
+    std::unique_ptr<qt::Form> form_;
     std::unique_ptr<CountingWindow> bound_;
 };
 

@@ -25,7 +25,7 @@ HWND noWindow() {
 // goes on taking keys afterwards and the loop ends when it is closed, with 0.
 TEST(Win32MessageLoop, AFailureToGetAMessageEndsNothing) {
     Win32WindowDriver window;
-    Form& form = window.form();
+    win32::Form& form = window.form();
     HWND t1 = window.control("T1");
     window.focus("T1");
     window.typeAhead("12,5");

@@ -107,7 +107,7 @@ std::wstring className(HWND c) {
 }  // namespace
 
 Win32WindowDriver::Win32WindowDriver() {
-    form_ = std::make_unique<Form>(mainForm(), layoutTable());
+    form_ = std::make_unique<win32::Form>(mainForm(), layoutTable());
     EXPECT_NE(form_->window(), nullptr);
     bound_ = std::make_unique<CountingWindow>(*form_, runs_);
     bindMainWindow(*bound_);

@@ -72,7 +72,7 @@ public:
 
     // Win32's own handles on the window: the form, its window and a control's window by name (a
     // failure when there is none).
-    [[nodiscard]] Form& form() const { return *form_; }
+    [[nodiscard]] win32::Form& form() const { return *form_; }
     [[nodiscard]] HWND window() const { return form_->window(); }
     [[nodiscard]] HWND control(std::string_view name) const;
 
@@ -101,7 +101,7 @@ private:
     // The name of the control whose window this is, or "?".
     std::string nameOf(HWND w) const;
 
-    std::unique_ptr<Form> form_;
+    std::unique_ptr<win32::Form> form_;
     std::unique_ptr<CountingWindow> bound_;
 };
 
