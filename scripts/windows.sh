@@ -5,7 +5,7 @@
 # the MSI packages build-windows/tirval-1.00-x64.msi and build-windows/tirval-1.00-x86.msi
 # and the zips build-windows/tirval-1.00-win64.zip and build-windows/tirval-1.00-win32.zip, with
 # their checksums in build-windows/SHA256SUMS-windows. Installs what it needs from Debian's packages first.
-# Signed when configured with a certificate: cmake --preset windows -DTIRVAL_SIGN_PKCS12=… (README).
+# Signed when configured with a certificate: cmake --preset windows -DTIRVAL_SIGN_PKCS12=… (docs/releasing.md).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh windows
