@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The road of a press: the layout table (layout_table.cpp) describes every control; a front end
 // builds the window from it; a click on "ВЫЧИСЛИТЬ" runs calculate() (calculate.cpp), which reads
-// the buttons and boxes through the Controls interface, converts the texts (number_text.cpp),
+// the buttons and boxes through the Controls interface, converts the texts (number_text.h),
 // runs the formula (core/formulas.cpp) and puts the result's text into T4. Selecting a mode or
 // shape button selected by any means runs switchCaptions() (switching.cpp). A failure is worded by failureMessage()
 // and shown by the front end; the window stays open and unchanged. A box refuses a text longer than

@@ -14,10 +14,10 @@
 namespace tirval::testing {
 namespace {
 
+using tirval::testing::PrintTo;
+
 using FrontEndCaptions = DrivenWindow;
-using FrontEndSelection = DrivenWindow;
 using FrontEndArrows = DrivenWindow;
-using FrontEndGroups = DrivenWindow;
 
 // The two captions that stand beside each box, at the same place.
 const std::map<std::string, std::vector<std::string>> captionsBeside = {
@@ -116,7 +116,7 @@ const std::map<std::string, std::set<std::string>> shownBy = {
     {"B1", {"L5"}}, {"B2", {"L6", "L7", "T3"}}, {"B3", {"L5", "L8", "T3"}}};
 
 struct Way {
-    const char* what;
+    const char* name;
     std::function<void(WindowDriver&, const std::string&)> select;
 };
 
@@ -139,18 +139,21 @@ void selectWithArrow(WindowDriver& w, const std::string& button) {
 }
 
 const Way ways[] = {
-    {"the mouse", [](WindowDriver& w, const std::string& b) { w.click(b); }},
-    {"an arrow key", selectWithArrow},
-    {"Space on the focused button",
+    {"Mouse", [](WindowDriver& w, const std::string& b) { w.click(b); }},
+    {"ArrowKey", selectWithArrow},
+    {"SpaceOnTheFocusedButton",
      [](WindowDriver& w, const std::string& b) {
          w.focus(b);
          w.key(Key::Space);
      }},
-    {"the accessibility action", [](WindowDriver& w, const std::string& b) { w.selectByAccessibilityAction(b); }},
-    {"code", [](WindowDriver& w, const std::string& b) { w.selectByCode(b); }},
+    {"AccessibilityAction", [](WindowDriver& w, const std::string& b) { w.selectByAccessibilityAction(b); }},
+    {"Code", [](WindowDriver& w, const std::string& b) { w.selectByCode(b); }},
 };
 
-TEST_F(FrontEndSelection, EveryWayRunsTheHandlerOncePerChangeAndNotForTheSelectedButton) {
+using FrontEndSelectionBy = DrivenWindowWithRow<Way>;
+
+// The steps go on from one another in one window: the runs are counted since its start.
+TEST_P(FrontEndSelectionBy, EveryWayRunsTheHandlerOncePerChangeAndNotForTheSelectedButton) {
     struct Step {
         const char* button;
         std::map<std::string, int, std::less<>> runs;  // every run since the start
@@ -165,93 +168,119 @@ TEST_F(FrontEndSelection, EveryWayRunsTheHandlerOncePerChangeAndNotForTheSelecte
         {"B3", {{"O1", 1}, {"O2", 1}, {"B2", 1}, {"B3", 1}}},
         {"B3", {{"O1", 1}, {"O2", 1}, {"B2", 1}, {"B3", 1}}},
     };
-    for (const Way& way : ways) {
-        restart();
-        std::string mode = "O1", shape = "B1";
-        for (const Step& step : steps) {
-            SCOPED_TRACE(std::string(step.button) + " by " + way.what);
-            way.select(*window, step.button);
-            (step.button[0] == 'O' ? mode : shape) = step.button;
-            EXPECT_TRUE(window->selected(step.button));
-            EXPECT_EQ(window->allHandlerRuns(), step.runs);
-            // The captions follow the selection.
-            std::set<std::string> expected = shownBy.at(mode);
-            expected.insert(shownBy.at(shape).begin(), shownBy.at(shape).end());
-            EXPECT_EQ(shownOfSwitched(*window), expected);
-        }
-        EXPECT_TRUE(window->selected("O1") && !window->selected("O2"));
-        EXPECT_TRUE(window->selected("B3") && !window->selected("B1") && !window->selected("B2"));
+    const Way& way = GetParam();
+    std::string mode = "O1", shape = "B1";
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.button);
+        way.select(*window, step.button);
+        (step.button[0] == 'O' ? mode : shape) = step.button;
+        EXPECT_TRUE(window->selected(step.button));
+        EXPECT_EQ(window->allHandlerRuns(), step.runs);
+        // The captions follow the selection.
+        std::set<std::string> expected = shownBy.at(mode);
+        expected.insert(shownBy.at(shape).begin(), shownBy.at(shape).end());
+        EXPECT_EQ(shownOfSwitched(*window), expected);
     }
+    EXPECT_TRUE(window->selected("O1") && !window->selected("O2"));
+    EXPECT_TRUE(window->selected("B3") && !window->selected("B1") && !window->selected("B2"));
 }
+
+INSTANTIATE_TEST_SUITE_P(FrontEndSelection, FrontEndSelectionBy, ::testing::ValuesIn(ways), RowName());
 
 // Each frame is one exclusive group, the grade frame's three columns together: a click clears the
 // button selected before in its frame and leaves the other frames alone.
-TEST_F(FrontEndGroups, EachFrameKeepsOneSelection) {
-    struct Case {
-        std::vector<std::string> clicks;
-        std::set<std::string> selected;
-    };
-    const Case cases[] = {
-        {{}, {"O1", "B1", "C1"}},
-        {{"C27"}, {"O1", "B1", "C27"}},
-        {{"C39", "C13"}, {"O1", "B1", "C13"}},
-        {{"C20", "C15"}, {"O1", "B1", "C15"}},
-        {{"O2"}, {"O2", "B1", "C1"}},
-        {{"B3"}, {"O1", "B3", "C1"}},
-        {{"B2", "O2", "C14", "O1"}, {"O1", "B2", "C14"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.clicks.empty() ? "at start" : "after a click on " + c.clicks.back());
-        restart();
-        for (const std::string& name : c.clicks) EXPECT_EQ(window->click(name), "");
-        std::set<std::string> now;
-        for (const ExpectedControl& e : expectedLayout) {
-            if (e.kind == ExpectedKind::OptionButton && window->selected(e.name)) now.insert(e.name);
-        }
-        EXPECT_EQ(now, c.selected);
+struct GroupRow {
+    const char* name;
+    std::vector<std::string> clicks;
+    std::set<std::string> selected;
+};
+const GroupRow groupRows[] = {
+    {"AtStart", {}, {"O1", "B1", "C1"}},
+    {"AfterC27", {"C27"}, {"O1", "B1", "C27"}},
+    {"AfterC39AndC13", {"C39", "C13"}, {"O1", "B1", "C13"}},
+    {"AfterC20AndC15", {"C20", "C15"}, {"O1", "B1", "C15"}},
+    {"AfterO2", {"O2"}, {"O2", "B1", "C1"}},
+    {"AfterB3", {"B3"}, {"O1", "B3", "C1"}},
+    {"AfterB2O2C14AndO1", {"B2", "O2", "C14", "O1"}, {"O1", "B2", "C14"}},
+};
+
+using FrontEndGroupsAfterClicks = DrivenWindowWithRow<GroupRow>;
+
+TEST_P(FrontEndGroupsAfterClicks, EachFrameKeepsOneSelection) {
+    const GroupRow& c = GetParam();
+    for (const std::string& name : c.clicks) EXPECT_EQ(window->click(name), "");
+    std::set<std::string> now;
+    for (const ExpectedControl& e : expectedLayout) {
+        if (e.kind == ExpectedKind::OptionButton && window->selected(e.name)) now.insert(e.name);
     }
+    EXPECT_EQ(now, c.selected);
 }
+
+INSTANTIATE_TEST_SUITE_P(FrontEndGroups, FrontEndGroupsAfterClicks, ::testing::ValuesIn(groupRows), RowName());
 
 // The arrows move among the buttons of a frame as they stand on screen: Up and Down within a
 // column, Left and Right to the nearest row of the neighbouring column, and at an edge nowhere.
 // The selection moves with the focus.
-TEST_F(FrontEndArrows, MoveAsTheButtonsStandAndStopAtTheEdges) {
-    struct Case {
-        const char* start;
-        Key key;
-        const char* reached;
-    };
-    const Case cases[] = {
-        {"O1", Key::Right, "O2"}, {"O2", Key::Right, "O2"}, {"O2", Key::Left, "O1"}, {"O1", Key::Left, "O1"},
-        {"O1", Key::Down, "O2"}, {"O2", Key::Up, "O1"}, {"O1", Key::Up, "O1"},
-        {"B1", Key::Right, "B2"}, {"B2", Key::Right, "B3"}, {"B3", Key::Right, "B3"}, {"B3", Key::Left, "B2"},
-        {"B1", Key::Left, "B1"},
-        {"C1", Key::Up, "C1"}, {"C1", Key::Down, "C2"}, {"C1", Key::Left, "C1"}, {"C1", Key::Right, "C14"},
-        {"C6", Key::Right, "C19"},   // БрОЦС5-5-5, БрОЦ4-3 to АМг6, 1561, which lies over its end
-        {"C13", Key::Down, "C13"},   // Л68, at the bottom of its column
-        {"C13", Key::Right, "C26"},
-        {"C14", Key::Left, "C1"}, {"C14", Key::Right, "C27"}, {"C14", Key::Up, "C14"}, {"C14", Key::Down, "C15"},
-        {"C15", Key::Up, "C14"},
-        {"C19", Key::Left, "C6"},
-        {"C20", Key::Up, "C19"}, {"C20", Key::Down, "C21"}, {"C20", Key::Right, "C33"},
-        {"C26", Key::Down, "C26"}, {"C26", Key::Right, "C39"},
-        {"C27", Key::Right, "C27"},  // ВТ1-0, in the right-hand column
-        {"C27", Key::Up, "C27"}, {"C27", Key::Left, "C14"},
-        {"C36", Key::Left, "C23"},   // ВТ9 to Д16, on row 10
-        {"C39", Key::Down, "C39"}, {"C39", Key::Left, "C26"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.start) + " to " + c.reached);
-        window->click(c.start);
-        ASSERT_EQ(window->focused(), c.start);
-        window->key(c.key);
-        EXPECT_EQ(window->focused(), c.reached);
-        EXPECT_TRUE(window->selected(c.reached));
-        if (std::string_view(c.start) != c.reached) {
-            EXPECT_FALSE(window->selected(c.start));
-        }
+struct ArrowRow {
+    const char* name;
+    const char* start;
+    Key key;
+    const char* reached;
+};
+const ArrowRow arrowRows[] = {
+    {"O1_Right", "O1", Key::Right, "O2"},
+    {"O2_Right", "O2", Key::Right, "O2"},
+    {"O2_Left", "O2", Key::Left, "O1"},
+    {"O1_Left", "O1", Key::Left, "O1"},
+    {"O1_Down", "O1", Key::Down, "O2"},
+    {"O2_Up", "O2", Key::Up, "O1"},
+    {"O1_Up", "O1", Key::Up, "O1"},
+    {"B1_Right", "B1", Key::Right, "B2"},
+    {"B2_Right", "B2", Key::Right, "B3"},
+    {"B3_Right", "B3", Key::Right, "B3"},
+    {"B3_Left", "B3", Key::Left, "B2"},
+    {"B1_Left", "B1", Key::Left, "B1"},
+    {"C1_Up", "C1", Key::Up, "C1"},
+    {"C1_Down", "C1", Key::Down, "C2"},
+    {"C1_Left", "C1", Key::Left, "C1"},
+    {"C1_Right", "C1", Key::Right, "C14"},
+    {"C6_Right", "C6", Key::Right, "C19"},  // БрОЦС5-5-5, БрОЦ4-3 to АМг6, 1561, which lies over its end
+    {"C13_Down", "C13", Key::Down, "C13"},  // Л68, at the bottom of its column
+    {"C13_Right", "C13", Key::Right, "C26"},
+    {"C14_Left", "C14", Key::Left, "C1"},
+    {"C14_Right", "C14", Key::Right, "C27"},
+    {"C14_Up", "C14", Key::Up, "C14"},
+    {"C14_Down", "C14", Key::Down, "C15"},
+    {"C15_Up", "C15", Key::Up, "C14"},
+    {"C19_Left", "C19", Key::Left, "C6"},
+    {"C20_Up", "C20", Key::Up, "C19"},
+    {"C20_Down", "C20", Key::Down, "C21"},
+    {"C20_Right", "C20", Key::Right, "C33"},
+    {"C26_Down", "C26", Key::Down, "C26"},
+    {"C26_Right", "C26", Key::Right, "C39"},
+    {"C27_Right", "C27", Key::Right, "C27"},  // ВТ1-0, in the right-hand column
+    {"C27_Up", "C27", Key::Up, "C27"},
+    {"C27_Left", "C27", Key::Left, "C14"},
+    {"C36_Left", "C36", Key::Left, "C23"},  // ВТ9 to Д16, on row 10
+    {"C39_Down", "C39", Key::Down, "C39"},
+    {"C39_Left", "C39", Key::Left, "C26"},
+};
+
+using FrontEndArrowsFrom = DrivenWindowWithRow<ArrowRow>;
+
+TEST_P(FrontEndArrowsFrom, MoveAsTheButtonsStandAndStopAtTheEdges) {
+    const ArrowRow& c = GetParam();
+    window->click(c.start);
+    ASSERT_EQ(window->focused(), c.start);
+    window->key(c.key);
+    EXPECT_EQ(window->focused(), c.reached);
+    EXPECT_TRUE(window->selected(c.reached));
+    if (std::string_view(c.start) != c.reached) {
+        EXPECT_FALSE(window->selected(c.start));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(FrontEndArrows, FrontEndArrowsFrom, ::testing::ValuesIn(arrowRows), RowName());
 
 // Whether an arrow key selects the button it moves to is each toolkit's own convention, as its
 // users know it (FormModel::arrowTarget): Qt selects it only when the button left was selected,

@@ -4,6 +4,7 @@
 // that button was selected; T3 only while it is shown.
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "window_driver.h"
@@ -11,8 +12,9 @@
 namespace tirval::testing {
 namespace {
 
+using tirval::testing::PrintTo;
+
 using FrontEndTab = DrivenWindow;
-using FrontEndKeys = DrivenWindow;
 using Names = std::vector<std::string>;
 
 // The controls reached by pressing the key again and again.
@@ -32,7 +34,7 @@ TEST_F(FrontEndTab, StartsOnTheFirstModeButtonAndGoesRoundBothWays) {
 }
 
 struct Selection {
-    const char* how;
+    const char* name;  // how the buttons were selected
     std::function<void(WindowDriver&)> change;
     Names selected;  // the mode, shape and grade selected afterwards
     Names forward;   // from T1, with Tab, round to T1
@@ -40,10 +42,10 @@ struct Selection {
 };
 
 const Selection selections[] = {
-    {"none since the start", [](WindowDriver&) {}, {"O1", "B1", "C1"},
+    {"NoneSinceTheStart", [](WindowDriver&) {}, {"O1", "B1", "C1"},
      {"T2", "T4", "Command1", "Text1", "O1", "B1", "C1", "T1"},
      {"C1", "B1", "O1", "Text1", "Command1", "T4", "T2", "T1"}},
-    {"the mouse",
+    {"Mouse",
      [](WindowDriver& w) {
          w.click("O2");
          w.click("B3");
@@ -52,7 +54,7 @@ const Selection selections[] = {
      {"O2", "B3", "C20"},
      {"T2", "T3", "T4", "Command1", "Text1", "O2", "B3", "C20", "T1"},
      {"C20", "B3", "O2", "Text1", "Command1", "T4", "T3", "T2", "T1"}},
-    {"the arrow keys",
+    {"ArrowKeys",
      [](WindowDriver& w) {
          // From O1, where the focus starts: Right to O2; Tab to B1, Right to B2; Tab to C1, Down
          // twice to C3.
@@ -66,7 +68,7 @@ const Selection selections[] = {
      {"O2", "B2", "C3"},
      {"T2", "T3", "T4", "Command1", "Text1", "O2", "B2", "C3", "T1"},
      {"C3", "B2", "O2", "Text1", "Command1", "T4", "T3", "T2", "T1"}},
-    {"the accessibility action",
+    {"AccessibilityAction",
      [](WindowDriver& w) {
          w.selectByAccessibilityAction("O2");
          w.selectByAccessibilityAction("B3");
@@ -75,7 +77,7 @@ const Selection selections[] = {
      {"O2", "B3", "C39"},
      {"T2", "T3", "T4", "Command1", "Text1", "O2", "B3", "C39", "T1"},
      {"C39", "B3", "O2", "Text1", "Command1", "T4", "T3", "T2", "T1"}},
-    {"code",
+    {"Code",
      [](WindowDriver& w) {
          w.selectByCode("O2");
          w.selectByCode("B2");
@@ -88,25 +90,32 @@ const Selection selections[] = {
 
 // From the first box, each way round first, on a window whose selection was changed: every group
 // is entered at its selected button, also before any of its buttons has had the focus.
-TEST_F(FrontEndTab, EntersEachGroupAtItsSelectionFromBothSides) {
-    for (const Selection& s : selections) {
-        for (const bool backwardFirst : {true, false}) {
-            SCOPED_TRACE(std::string("selected by ") + s.how + (backwardFirst ? ", Shift+Tab first" : ", Tab first"));
-            restart();
-            s.change(*window);
-            for (const std::string& b : s.selected) EXPECT_TRUE(window->selected(b)) << b;
-            window->click("T1");
-            ASSERT_EQ(window->focused(), "T1");
-            if (backwardFirst) {
-                EXPECT_EQ(walk(*window, Key::ShiftTab, s.backward.size()), s.backward);
-                EXPECT_EQ(walk(*window, Key::Tab, s.forward.size()), s.forward);
-            } else {
-                EXPECT_EQ(walk(*window, Key::Tab, s.forward.size()), s.forward);
-                EXPECT_EQ(walk(*window, Key::ShiftTab, s.backward.size()), s.backward);
-            }
-        }
+struct Direction {
+    const char* name;
+    bool backwardFirst;
+};
+const Direction directions[] = {{"ShiftTabFirst", true}, {"TabFirst", false}};
+
+using FrontEndTabAfterSelection = DrivenWindowWithRow<std::tuple<Selection, Direction>>;
+
+TEST_P(FrontEndTabAfterSelection, EntersEachGroupAtItsSelectionFromBothSides) {
+    const auto& [s, d] = GetParam();
+    s.change(*window);
+    for (const std::string& b : s.selected) EXPECT_TRUE(window->selected(b)) << b;
+    window->click("T1");
+    ASSERT_EQ(window->focused(), "T1");
+    if (d.backwardFirst) {
+        EXPECT_EQ(walk(*window, Key::ShiftTab, s.backward.size()), s.backward);
+        EXPECT_EQ(walk(*window, Key::Tab, s.forward.size()), s.forward);
+    } else {
+        EXPECT_EQ(walk(*window, Key::Tab, s.forward.size()), s.forward);
+        EXPECT_EQ(walk(*window, Key::ShiftTab, s.backward.size()), s.backward);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(FrontEndTab, FrontEndTabAfterSelection,
+                         ::testing::Combine(::testing::ValuesIn(selections), ::testing::ValuesIn(directions)),
+                         RowName());
 
 // Reached with Tab, a box selects what it holds, so that typing replaces it.
 TEST_F(FrontEndTab, SelectsTheTextOfTheBoxItReaches) {
@@ -125,22 +134,29 @@ TEST_F(FrontEndTab, SelectsTheTextOfTheBoxItReaches) {
 
 // Enter and Escape press nothing and close nothing, wherever the focus is; Space presses the
 // focused «ВЫЧИСЛИТЬ».
-TEST_F(FrontEndKeys, EnterAndEscapePressNothing) {
+struct FocusRow {
+    const char* name;  // the control with the focus
+};
+const FocusRow focusRows[] = {{"T1"}, {"T2"}, {"Command1"}, {"O1"}, {"C1"}};
+
+using FrontEndKeysOn = DrivenWindowWithRow<FocusRow>;
+
+TEST_P(FrontEndKeysOn, EnterAndEscapePressNothing) {
+    const char* where = GetParam().name;
     window->type("T1", "1000");
     window->type("T2", "10");
-    for (const char* where : {"T1", "T2", "Command1", "O1", "C1"}) {
-        SCOPED_TRACE(where);
-        window->focus(where);
-        EXPECT_EQ(window->key(Key::Enter), "");
-        EXPECT_EQ(window->key(Key::Escape), "");
-        EXPECT_EQ(window->text("T4"), "");
-        EXPECT_EQ(window->focused(), where);
-        EXPECT_TRUE(window->shown("T1"));
-    }
+    window->focus(where);
+    EXPECT_EQ(window->key(Key::Enter), "");
+    EXPECT_EQ(window->key(Key::Escape), "");
+    EXPECT_EQ(window->text("T4"), "");
+    EXPECT_EQ(window->focused(), where);
+    EXPECT_TRUE(window->shown("T1"));
     window->focus("Command1");
     EXPECT_EQ(window->key(Key::Space), "");
     EXPECT_EQ(window->text("T4"), "0,7005679");
 }
+
+INSTANTIATE_TEST_SUITE_P(FrontEndKeys, FrontEndKeysOn, ::testing::ValuesIn(focusRows), RowName());
 
 }  // namespace
 }  // namespace tirval::testing

@@ -3,6 +3,7 @@
 // text goes in whole or not at all, and a refused one leaves the box's text, caret and selection
 // as they were, with one message, however many refusals come at once.
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "window_driver.h"
@@ -10,7 +11,20 @@
 namespace tirval::testing {
 namespace {
 
+using tirval::testing::PrintTo;
+
 using FrontEndTextRoutes = DrivenWindow;
+
+// The rows of the tests of every paste route: a test of its own by each.
+struct RouteRow {
+    const char* name;
+    PasteRoute route;
+};
+const RouteRow routeRows[] = {
+    {"CtrlV", PasteRoute::CtrlV}, {"ShiftInsert", PasteRoute::ShiftInsert}, {"ContextMenu", PasteRoute::ContextMenu}};
+
+using FrontEndTextRoutesByRoute = DrivenWindowWithRow<RouteRow>;
+INSTANTIATE_TEST_SUITE_P(FrontEndTextRoutes, FrontEndTextRoutesByRoute, ::testing::ValuesIn(routeRows), RowName());
 
 constexpr const char* tooLong =
     "Текст не вставлен: в поле помещается не больше 32\u00A0767\u00A0знаков, а этот текст длиннее. Поле "
@@ -18,77 +32,69 @@ constexpr const char* tooLong =
 
 // A paste goes in at the caret as long as the box stays within 32 767 characters, by each route;
 // one character more is refused whole, instead of going in cut to the room left.
-TEST_F(FrontEndTextRoutes, APasteAtTheCaretTakesTheRoomLeftAndNoMore) {
-    for (const PasteRoute route : pasteRoutes) {
-        SCOPED_TRACE(nameOf(route));
-        window->type("T1", "12");
-        window->placeCaret("T1", 1, 0);
-        EXPECT_EQ(window->pasteBy(route, std::string(32'766, '3')), tooLong);
-        EXPECT_EQ(window->text("T1"), "12");
-        EXPECT_EQ(window->selection("T1"), std::make_pair(1, 1));
-        EXPECT_EQ(window->pasteBy(route, std::string(32'765, '3')), "");
-        EXPECT_EQ(window->text("T1"), "1" + std::string(32'765, '3') + "2");
-    }
+TEST_P(FrontEndTextRoutesByRoute, APasteAtTheCaretTakesTheRoomLeftAndNoMore) {
+    const PasteRoute route = GetParam().route;
+    window->type("T1", "12");
+    window->placeCaret("T1", 1, 0);
+    EXPECT_EQ(window->pasteBy(route, std::string(32'766, '3')), tooLong);
+    EXPECT_EQ(window->text("T1"), "12");
+    EXPECT_EQ(window->selection("T1"), std::make_pair(1, 1));
+    EXPECT_EQ(window->pasteBy(route, std::string(32'765, '3')), "");
+    EXPECT_EQ(window->text("T1"), std::string("1").append(32'765, '3').append("2"));
 }
 
 // After a refused paste the box has its text, its caret and its selection as before, so that the
 // next key goes where the person left off instead of wiping the box.
-TEST_F(FrontEndTextRoutes, ARefusedPasteLeavesTheCaretAndTheSelection) {
-    for (const PasteRoute route : pasteRoutes) {
-        SCOPED_TRACE(nameOf(route));
-        window->type("T1", "12345,678");
-        window->placeCaret("T1", 3, 0);
-        EXPECT_EQ(window->pasteBy(route, std::string(40'000, '9')), tooLong);
-        EXPECT_EQ(window->text("T1"), "12345,678");
-        EXPECT_EQ(window->selection("T1"), std::make_pair(3, 3));
-        EXPECT_EQ(window->focused(), "T1");
-        EXPECT_EQ(window->typeAhead("4"), "");
-        EXPECT_EQ(window->text("T1"), "123445,678");
+TEST_P(FrontEndTextRoutesByRoute, ARefusedPasteLeavesTheCaretAndTheSelection) {
+    const PasteRoute route = GetParam().route;
+    window->type("T1", "12345,678");
+    window->placeCaret("T1", 3, 0);
+    EXPECT_EQ(window->pasteBy(route, std::string(40'000, '9')), tooLong);
+    EXPECT_EQ(window->text("T1"), "12345,678");
+    EXPECT_EQ(window->selection("T1"), std::make_pair(3, 3));
+    EXPECT_EQ(window->focused(), "T1");
+    EXPECT_EQ(window->typeAhead("4"), "");
+    EXPECT_EQ(window->text("T1"), "123445,678");
 
-        window->placeCaret("T1", 4, 2);
-        ASSERT_EQ(window->selectedText("T1"), "45");
-        EXPECT_EQ(window->pasteBy(route, std::string(40'000, '9')), tooLong);
-        EXPECT_EQ(window->text("T1"), "123445,678");
-        EXPECT_EQ(window->selection("T1"), std::make_pair(4, 6));
-        EXPECT_EQ(window->selectedText("T1"), "45");
-        EXPECT_EQ(window->focused(), "T1");
-        EXPECT_EQ(window->typeAhead("9"), "");
-        EXPECT_EQ(window->text("T1"), "12349,678");
-    }
+    window->placeCaret("T1", 4, 2);
+    ASSERT_EQ(window->selectedText("T1"), "45");
+    EXPECT_EQ(window->pasteBy(route, std::string(40'000, '9')), tooLong);
+    EXPECT_EQ(window->text("T1"), "123445,678");
+    EXPECT_EQ(window->selection("T1"), std::make_pair(4, 6));
+    EXPECT_EQ(window->selectedText("T1"), "45");
+    EXPECT_EQ(window->focused(), "T1");
+    EXPECT_EQ(window->typeAhead("9"), "");
+    EXPECT_EQ(window->text("T1"), "12349,678");
 }
 
 // A line break inside a pasted text stays, and counts: the text is never cut at it to a different
 // number, and the press says that the box holds several lines.
-TEST_F(FrontEndTextRoutes, APastedTextIsKeptWholeAcrossItsInnerLineBreaks) {
-    for (const PasteRoute route : pasteRoutes) {
-        SCOPED_TRACE(nameOf(route));
-        window->type("T1", "7");
-        window->type("T2", "10");
-        window->placeCaret("T1", 0, 1);
-        EXPECT_EQ(window->pasteBy(route, "1\n000\r\n"), "");
-        EXPECT_EQ(window->text("T1"), "1\n000");
-        EXPECT_EQ(window->press(),
-                  "В поле «ДЛИНА, мм» вставлено несколько строк или ячеек таблицы, а нужно одно число. "
-                  "Оставьте в поле одно число и нажмите «ВЫЧИСЛИТЬ» ещё раз.");
-        // Measured whole, a short first line with a long rest is refused.
-        window->placeCaret("T2", 0, 2);
-        EXPECT_EQ(window->pasteBy(route, "5\r\n" + std::string(40'000, 'x')), tooLong);
-        EXPECT_EQ(window->text("T2"), "10");
-        EXPECT_EQ(window->selection("T2"), std::make_pair(0, 2));
-    }
+TEST_P(FrontEndTextRoutesByRoute, APastedTextIsKeptWholeAcrossItsInnerLineBreaks) {
+    const PasteRoute route = GetParam().route;
+    window->type("T1", "7");
+    window->type("T2", "10");
+    window->placeCaret("T1", 0, 1);
+    EXPECT_EQ(window->pasteBy(route, "1\n000\r\n"), "");
+    EXPECT_EQ(window->text("T1"), "1\n000");
+    EXPECT_EQ(window->press(),
+              "В поле «ДЛИНА, мм» вставлено несколько строк или ячеек таблицы, а нужно одно число. "
+              "Оставьте в поле одно число и нажмите «ВЫЧИСЛИТЬ» ещё раз.");
+    // Measured whole, a short first line with a long rest is refused.
+    window->placeCaret("T2", 0, 2);
+    EXPECT_EQ(window->pasteBy(route, "5\r\n" + std::string(40'000, 'x')), tooLong);
+    EXPECT_EQ(window->text("T2"), "10");
+    EXPECT_EQ(window->selection("T2"), std::make_pair(0, 2));
 }
 
 // A paste that finds an empty clipboard leaves the box as it was, its selection too, and says
 // nothing: the selected text is not deleted for nothing in its place.
-TEST_F(FrontEndTextRoutes, AnEmptyClipboardChangesNothing) {
-    for (const PasteRoute route : pasteRoutes) {
-        SCOPED_TRACE(nameOf(route));
-        window->type("T1", "12345");
-        window->placeCaret("T1", 1, 2);
-        EXPECT_EQ(window->pasteBy(route, ""), "");
-        EXPECT_EQ(window->text("T1"), "12345");
-        EXPECT_EQ(window->selection("T1"), std::make_pair(1, 3));
-    }
+TEST_P(FrontEndTextRoutesByRoute, AnEmptyClipboardChangesNothing) {
+    const PasteRoute route = GetParam().route;
+    window->type("T1", "12345");
+    window->placeCaret("T1", 1, 2);
+    EXPECT_EQ(window->pasteBy(route, ""), "");
+    EXPECT_EQ(window->text("T1"), "12345");
+    EXPECT_EQ(window->selection("T1"), std::make_pair(1, 3));
 }
 
 // Keys typed ahead into a full box are each refused, and together they raise one message, not one
@@ -110,33 +116,36 @@ TEST_F(FrontEndTextRoutes, KeysTypedAheadIntoAFullBoxRaiseOneMessage) {
 // A box takes up to 32 767 characters by every route; one more, or 10 MB, is refused whole with
 // a message, and the box keeps what it held and the focus: a paste is never cut to a different
 // number. (The routes only one toolkit has are tried in its own tests.)
-TEST_F(FrontEndTextRoutes, ATextLongerThanABoxHoldsIsRefusedWholeByEveryRoute) {
-    struct Case {
-        std::size_t length;
-        bool taken;
-    };
-    const Case cases[] = {{32'768, false}, {10'000'000, false}, {32'767, true}};
-    for (const PasteRoute route : pasteRoutes) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(nameOf(route)) + " of " + std::to_string(c.length) + " characters");
-            window->type("T1", "1000");
-            window->placeCaret("T1", 0, 4);
-            EXPECT_EQ(window->pasteBy(route, std::string(c.length, '7')), c.taken ? "" : tooLong);
-            EXPECT_EQ(window->text("T1").size(), c.taken ? c.length : 4);
-            EXPECT_EQ(window->focused(), "T1");
-        }
-    }
+struct PasteLengthRow {
+    const char* name;
+    std::size_t length;
+    bool taken;
+};
+const PasteLengthRow pasteLengthRows[] = {
+    {"OneCharacterMore", 32'768, false}, {"TenMegabytes", 10'000'000, false}, {"AsManyAsABoxHolds", 32'767, true}};
+
+using FrontEndTextRoutesOfLength = DrivenWindowWithRow<std::tuple<RouteRow, PasteLengthRow>>;
+
+TEST_P(FrontEndTextRoutesOfLength, ATextLongerThanABoxHoldsIsRefusedWholeByEveryRoute) {
+    const auto& [r, c] = GetParam();
+    window->type("T1", "1000");
+    window->placeCaret("T1", 0, 4);
+    EXPECT_EQ(window->pasteBy(r.route, std::string(c.length, '7')), c.taken ? "" : tooLong);
+    EXPECT_EQ(window->text("T1").size(), c.taken ? c.length : 4);
+    EXPECT_EQ(window->focused(), "T1");
 }
+
+INSTANTIATE_TEST_SUITE_P(FrontEndTextRoutes, FrontEndTextRoutesOfLength,
+                         ::testing::Combine(::testing::ValuesIn(routeRows), ::testing::ValuesIn(pasteLengthRows)),
+                         RowName());
 
 // What goes in is measured, not what was copied: a full box's worth of digits with the cell's
 // line break after them fits, by every route.
-TEST_F(FrontEndTextRoutes, APasteIsMeasuredWithoutItsOuterLineBreaks) {
-    for (const PasteRoute route : pasteRoutes) {
-        SCOPED_TRACE(nameOf(route));
-        window->type("T1", "");
-        EXPECT_EQ(window->pasteBy(route, std::string(32'767, '7') + "\r\n"), "");
-        EXPECT_EQ(window->text("T1"), std::string(32'767, '7'));
-    }
+TEST_P(FrontEndTextRoutesByRoute, APasteIsMeasuredWithoutItsOuterLineBreaks) {
+    const PasteRoute route = GetParam().route;
+    window->type("T1", "");
+    EXPECT_EQ(window->pasteBy(route, std::string(32'767, '7') + "\r\n"), "");
+    EXPECT_EQ(window->text("T1"), std::string(32'767, '7'));
 }
 
 // A key typed into a full box is refused with the same message; the box is as it was, and the

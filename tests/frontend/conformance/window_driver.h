@@ -11,8 +11,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -162,5 +164,28 @@ protected:
 
     std::unique_ptr<WindowDriver> window;
 };
+
+// A row of a table as a test of its own, on a freshly started window: GetParam() is the row.
+template <class Row>
+class DrivenWindowWithRow : public DrivenWindow, public ::testing::WithParamInterface<Row> {};
+
+// A row is named in its test's name, and shown in a failure, by its `name`; a row of two tables
+// combined by both names. A table in a file's unnamed namespace has gtest find PrintTo with
+// `using tirval::testing::PrintTo;`.
+struct RowName {
+    template <class Row>
+    std::string operator()(const ::testing::TestParamInfo<Row>& info) const {
+        return info.param.name;
+    }
+    template <class A, class B>
+    std::string operator()(const ::testing::TestParamInfo<std::tuple<A, B>>& info) const {
+        return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    }
+};
+template <class Row>
+    requires requires(const Row& row) { std::string_view(row.name); }
+void PrintTo(const Row& row, std::ostream* os) {
+    *os << row.name;
+}
 
 }  // namespace tirval::testing
