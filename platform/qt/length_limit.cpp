@@ -96,11 +96,12 @@ private:
     [[nodiscard]] std::size_t selected() const { return static_cast<std::size_t>(box_->selectedText().size()); }
 
     // The one decision of what goes in: the text the box has room for, in place of `replaced` of
-    // its characters, or nothing, and then the person who brought it is told.
+    // its characters, or nothing, and then the person who brought it is told (unless it held half
+    // a character, which no person types).
     std::optional<std::u16string_view> decide(const QString& incoming, Arrival arrival, std::size_t replaced) {
         const std::optional<std::u16string_view> text = insertion(static_cast<std::size_t>(box_->text().size()), replaced,
                                                                   maxTextLength, view(incoming), arrival);
-        if (!text) refuse();
+        if (!text && wholeCharacters(view(incoming))) refuse();  // half a character is no one's to be told of
         return text;
     }
     bool admits(const QString& incoming, Arrival arrival, std::size_t replaced) {
