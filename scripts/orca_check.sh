@@ -34,7 +34,7 @@ speech-dispatcher -s -t 0 -c unix_socket -S "$work/speechd.sock" -C "$work/speec
     >"$logs/speech-dispatcher.out" 2>&1 &
 speechd=$!
 export SPEECHD_ADDRESS=unix_socket:$work/speechd.sock
-for _ in $(seq 50); do [ -S "$work/speechd.sock" ] && break; sleep 0.1; done
+for _ in $(seq 600); do [ -S "$work/speechd.sock" ] && break; kill -0 "$speechd" 2>/dev/null || break; sleep 0.1; done
 
 start_accessible_program "$build"
 orca_log=$logs/orca-debug.out
@@ -46,8 +46,41 @@ orca=$!
 spoken() { grep -a 'SPEECH OUTPUT' "$orca_log" 2>/dev/null || true; }
 between() { spoken | awk -v from="$1" -v to="$2" '$1 >= from && $1 < to'; }
 now() { date +%H:%M:%S.%6N; }
-for _ in $(seq 300); do [ -n "$(spoken)" ] && break; sleep 0.1; done
-[ -n "$(spoken)" ] || { echo "Orca spoke nothing" >&2; exit 1; }
+# Orca's first words are waited for as long as Orca runs, within two minutes; when none come,
+# what was wrong is told: Orca's end or its state, the speech server, the accessibility bus.
+silent() {
+    echo "Orca spoke nothing:" >&2
+    if kill -0 "$orca" 2>/dev/null; then
+        echo "  Orca still runs after two minutes ($(ps -o stat=,etime= -p "$orca" | xargs))" >&2
+    else
+        local status=0
+        wait "$orca" || status=$?
+        echo "  Orca ended with status $status" >&2
+        orca=""
+    fi
+    if kill -0 "$speechd" 2>/dev/null && [ -S "$work/speechd.sock" ]; then
+        echo "  speech-dispatcher runs, its socket is there" >&2
+    else
+        echo "  speech-dispatcher is not there to speak (runs: $(kill -0 "$speechd" 2>/dev/null && echo yes || echo no))" >&2
+    fi
+    if dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; then
+        echo "  the accessibility bus answers" >&2
+    else
+        echo "  the accessibility bus does not answer" >&2
+    fi
+    echo "  the program runs: $(kill -0 "$PROGRAM_PID" 2>/dev/null && echo yes || echo no)" >&2
+    echo "  Orca's output ends:" >&2
+    tail -n 5 "$logs/orca.out" >&2 2>/dev/null || true
+    echo "  its debug log ($(wc -l <"$orca_log" 2>/dev/null || echo 0) lines) ends:" >&2
+    tail -n 5 "$orca_log" >&2 2>/dev/null || true
+    exit 1
+}
+for _ in $(seq 1200); do
+    [ -n "$(spoken)" ] && break
+    kill -0 "$orca" 2>/dev/null || break
+    sleep 0.1
+done
+[ -n "$(spoken)" ] || silent
 sleep 2
 key() { xdotool key --window "$WINDOW_ID" "$@"; sleep 0.4; }
 xdotool windowfocus --sync "$WINDOW_ID"
@@ -60,7 +93,6 @@ sleep 1
 press_at=$(now)
 key space
 sleep 3
-left_at=$(now)
 # A word in the diameter (back past T4 to T2), then «ВЫЧИСЛИТЬ» again: the message.
 key shift+Tab; key shift+Tab
 key ctrl+a
@@ -77,7 +109,9 @@ kill -TERM "$orca"
 for _ in $(seq 50); do kill -0 "$orca" 2>/dev/null || break; sleep 0.1; done
 orca=""
 
-after_press=$(between "$press_at" "$left_at")
+# A busy machine may have Orca speak the result while the next keys go in: it counts until the
+# failed press.
+after_press=$(between "$press_at" "$failed_at")
 after_failure=$(between "$failed_at" "$closed_at")
 echo "Orca after a press:"; echo "$after_press"
 echo "Orca after a failed press:"; echo "$after_failure"

@@ -48,8 +48,10 @@ public:
         // code), is told from a text that fits and put back as it was.
         box->setMaxLength(maxTextLength + 1);
         box->installEventFilter(this);
+        // Half a character left by such a route (an insertion or a deletion between the two
+        // halves of one beyond U+FFFF) is put back the same way: a box never holds one.
         connect(box, &QLineEdit::textChanged, this, [this](const QString& text) {
-            if (text.size() > maxTextLength) {
+            if (text.size() > maxTextLength || !wholeCharacters(view(text))) {
                 restore();
             } else {
                 remember();
@@ -170,9 +172,9 @@ private:
         });
     }
 
-    // The box as it stands, while its text is within the limit.
+    // The box as it stands, while its text is within the limit and whole characters.
     void remember() {
-        if (restoring_ || box_->text().size() > maxTextLength) return;
+        if (restoring_ || box_->text().size() > maxTextLength || !wholeCharacters(view(box_->text()))) return;
         kept_.text = box_->text();
         kept_.cursor = box_->cursorPosition();
         kept_.selectionStart = box_->selectionStart();

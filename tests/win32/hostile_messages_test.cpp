@@ -16,25 +16,32 @@
 
 namespace {
 
+struct Search {
+    DWORD process;
+    HWND found;
+};
+
+BOOL CALLBACK checkWindow(HWND w, LPARAM p) {
+    auto* s = reinterpret_cast<Search*>(p);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(w, &owner);
+    wchar_t cls[32] = {};
+    GetClassNameW(w, cls, 32);
+    if (owner != s->process || std::wstring_view(cls) != L"TirvalForm" || !IsWindowVisible(w)) return TRUE;
+    s->found = w;
+    return FALSE;
+}
+
 // The window of the given process, once it is shown; null when there is none.
 HWND shownWindowOf(DWORD process) {
-    struct Search {
-        DWORD process;
-        HWND found;
-    } search{process, nullptr};
-    EnumWindows(
-        [](HWND w, LPARAM p) -> BOOL {
-            auto* s = reinterpret_cast<Search*>(p);
-            DWORD owner = 0;
-            GetWindowThreadProcessId(w, &owner);
-            wchar_t cls[32] = {};
-            GetClassNameW(w, cls, 32);
-            if (owner != s->process || std::wstring_view(cls) != L"TirvalForm" || !IsWindowVisible(w)) return TRUE;
-            s->found = w;
-            return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    Search search{process, nullptr};
+    EnumWindows(&checkWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+BOOL CALLBACK addWindow(HWND w, LPARAM list) {
+    reinterpret_cast<std::vector<HWND>*>(list)->push_back(w);
+    return TRUE;
 }
 
 // The program built beside this test, started as a user starts it; ended with the test.
@@ -184,13 +191,7 @@ TEST(HostileMessages, LeaveTheProgramComputingWhereItWas) {
     GetWindowRect(program.control("T4"), &boxBefore);
 
     std::vector<HWND> targets{program.window()};
-    EnumChildWindows(
-        program.window(),
-        [](HWND w, LPARAM list) -> BOOL {
-            reinterpret_cast<std::vector<HWND>*>(list)->push_back(w);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&targets));
+    EnumChildWindows(program.window(), &addWindow, reinterpret_cast<LPARAM>(&targets));
     ASSERT_EQ(targets.size(), 68U);  // the window and its 67 controls
 
     // What the sender lends for a copied structure: zeros, large enough for any of them.
