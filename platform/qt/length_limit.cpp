@@ -214,6 +214,9 @@ private:
 
 }  // namespace
 
-void limitLength(QLineEdit* box, std::function<void()> refused) { new LengthLimit(box, std::move(refused)); }
+void limitLength(QLineEdit* box, std::function<void()> refused) {
+    boundQtClipboardWaits();  // for the paste a screen reader asks of Qt
+    new LengthLimit(box, std::move(refused));
+}
 
 }  // namespace tirval::qt
