@@ -265,7 +265,15 @@ notes_showing = lambda: [o for o in walk(app) if o.getRole() == pyatspi.ROLE_NOT
                          and o.getState().contains(pyatspi.STATE_SHOWING)]
 check(wait_until(lambda: not notes_showing(), 3), "once spoken, the notification is hidden again")
 
-# A failed press shows none.
+# A failed press shows none. The events of the presses before it are let in first: on a busy
+# machine they may still be on their way when the notification is already hidden.
+settled = len(events)
+end = time.monotonic() + 5
+while time.monotonic() < end:
+    pump(1.0)
+    if len(events) == settled:
+        break
+    settled = len(events)
 events.clear()
 box = by_name(pyatspi.ROLE_TEXT, "ДИАМЕТР, мм")
 box.queryComponent().grabFocus()
