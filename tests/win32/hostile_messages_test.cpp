@@ -109,6 +109,23 @@ std::wstring textOf(HWND w) {
     return text;
 }
 
+// Waits until the window has handled what was posted to it: sent messages are handled before
+// posted ones, so a posted marker tells, the read-out's selection set by a posted EM_SETSEL (its
+// text set first, and a read-only box takes no posted character).
+bool postedHandled(const Program& p) {
+    HWND t4 = p.control("T4");
+    sendTo(t4, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"0123456789"));
+    sendTo(t4, EM_SETSEL, 0, 0);
+    PostMessageW(t4, EM_SETSEL, 3, 7);
+    const DWORD started = GetTickCount();
+    DWORD_PTR selection = 0;
+    while (GetTickCount() - started < 120'000) {
+        if (sendTo(t4, EM_GETSEL, 0, 0, &selection) && selection == MAKELONG(3, 7)) return true;
+        if (!p.running()) return false;
+    }
+    return false;
+}
+
 // A press after typing 1000 and 12,5 (mass of a copper bar by default), read back from T4.
 std::wstring pressResult(const Program& p) {
     sendTo(p.control("T1"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"1000"));
@@ -209,9 +226,9 @@ TEST(HostileMessages, LeaveTheProgramComputingWhereItWas) {
                 }
             }
         }
-        // Whatever was posted has been taken from the queue once a sent message is answered.
         DWORD_PTR answer = 0;
         ASSERT_TRUE(sendTo(program.window(), WM_NULL, 0, 0, &answer)) << "the window stopped answering";
+        ASSERT_TRUE(postedHandled(program)) << "what was posted was not handled";
         ASSERT_TRUE(program.running()) << "the program ended";
         EXPECT_EQ(pressResult(program), L"1,0946373");
     }
