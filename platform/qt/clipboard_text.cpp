@@ -8,11 +8,17 @@
 #include <poll.h>
 #include <xcb/xcb.h>
 
+#include <QAccessible>
+#include <QtGui/qguiapplication_platform.h>
 #include <chrono>
+#include <condition_variable>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #endif
 
 namespace tirval::qt {
@@ -156,9 +162,116 @@ private:
     bool unanswered_ = false;
 };
 
+// Qt's reader of another program's clipboard asks the owner with a window of its own and then
+// waits up to five seconds for the answer, a SelectionNotify to that window, and does so again for
+// each thing it asks (the kinds of data offered, then the text), while the window's thread answers
+// nothing. A screen reader's PasteText reaches that reader through Qt's accessibility bridge
+// before the box is asked anything. This watch, on a thread and a connection of its own and only
+// while a screen reader is active, asks the window's thread twice a second for a sign of life;
+// when none has come within clipboardWaitMs, it tells each of this program's top-level windows
+// that what it asked for has no answer (a SelectionNotify without a property, every 50 ms until
+// the thread answers again), which ends Qt's wait as an owner's refusal would. A window that asked
+// nothing takes no notice of it.
+class QtClipboardWatch : public QAccessible::ActivationObserver {
+public:
+    explicit QtClipboardWatch(xcb_connection_t* qtConnection) {
+        const xcb_setup_t* setup = xcb_get_setup(qtConnection);
+        idBase_ = setup->resource_id_base;
+        idMask_ = setup->resource_id_mask;
+        active_ = QAccessible::isActive();
+        QAccessible::installActivationObserver(this);
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [this] {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            ending_ = true;
+        });
+        std::thread([this] { watch(); }).detach();  // it lives as long as the program
+    }
+
+    void accessibilityActiveChanged(bool active) override {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            active_ = active;
+        }
+        changed_.notify_one();
+    }
+
+private:
+    void watch() {
+        xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(connection) != 0) return;
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [this] { return active_ || ending_; });
+            if (ending_) return;
+            const std::uint64_t ping = ++pinged_;
+            QMetaObject::invokeMethod(
+                qApp,
+                [this, ping] {
+                    {
+                        const std::lock_guard<std::mutex> answered(mutex_);
+                        answered_ = ping;
+                    }
+                    changed_.notify_one();
+                },
+                Qt::QueuedConnection);
+            const auto alive = [this, ping] { return answered_ == ping || ending_; };
+            if (!changed_.wait_for(lock, std::chrono::milliseconds(clipboardWaitMs), alive)) {
+                while (!alive()) {
+                    lock.unlock();
+                    answerEveryWindow(connection, root);
+                    lock.lock();
+                    changed_.wait_for(lock, std::chrono::milliseconds(50), alive);
+                }
+            }
+            changed_.wait_for(lock, std::chrono::milliseconds(500), [this] { return ending_; });
+        }
+    }
+
+    void answerEveryWindow(xcb_connection_t* connection, xcb_window_t root) const {
+        const Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr));
+        if (!tree) return;
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+            const xcb_window_t w = children[i];
+            if ((w & ~idMask_) != idBase_) continue;  // not one of this program's
+            // xcb_send_event sends 32 bytes whatever the event's own size.
+            char event[32] = {};
+            xcb_selection_notify_event_t notify{};
+            notify.response_type = XCB_SELECTION_NOTIFY;
+            notify.time = XCB_CURRENT_TIME;
+            notify.requestor = w;
+            notify.property = XCB_NONE;
+            std::memcpy(event, &notify, sizeof(notify));
+            xcb_send_event(connection, 0, w, XCB_EVENT_MASK_NO_EVENT, event);
+        }
+        xcb_flush(connection);
+    }
+
+    std::uint32_t idBase_ = 0;
+    std::uint32_t idMask_ = 0;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    bool active_ = false;
+    bool ending_ = false;
+    std::uint64_t pinged_ = 0;
+    std::uint64_t answered_ = 0;
+};
+
 #endif
 
 }  // namespace
+
+void boundQtClipboardWaits() {
+#ifdef TIRVAL_HAVE_XCB
+    static bool started = false;
+    if (started || QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || x11->connection() == nullptr) return;
+    started = true;
+    new QtClipboardWatch(x11->connection());  // lives as long as the program
+#endif
+}
 
 std::optional<QString> clipboardText(QClipboard::Mode mode, bool* unanswered) {
     if (unanswered != nullptr) *unanswered = false;

@@ -18,4 +18,11 @@ inline constexpr int clipboardWaitMs = 1000;
 // `unanswered`, when given, tells whether the owner let the wait pass without an answer.
 std::optional<QString> clipboardText(QClipboard::Mode mode, bool* unanswered = nullptr);
 
+// Bounds the waits of Qt's own reads of another program's clipboard, which this program does not
+// make but Qt's accessibility bridge does (a screen reader's PasteText): on X11, while a screen
+// reader is active, a read that has kept the window's thread clipboardWaitMs is ended as one that
+// found no text, instead of after Qt's five seconds for each of its requests. Elsewhere nothing.
+// Called once, with the application made.
+void boundQtClipboardWaits();
+
 }  // namespace tirval::qt

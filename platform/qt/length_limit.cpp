@@ -48,8 +48,10 @@ public:
         // code), is told from a text that fits and put back as it was.
         box->setMaxLength(maxTextLength + 1);
         box->installEventFilter(this);
+        // Half a character left by such a route (an insertion or a deletion between the two
+        // halves of one beyond U+FFFF) is put back the same way: a box never holds one.
         connect(box, &QLineEdit::textChanged, this, [this](const QString& text) {
-            if (text.size() > maxTextLength) {
+            if (text.size() > maxTextLength || !wholeCharacters(view(text))) {
                 restore();
             } else {
                 remember();
@@ -96,11 +98,12 @@ private:
     [[nodiscard]] std::size_t selected() const { return static_cast<std::size_t>(box_->selectedText().size()); }
 
     // The one decision of what goes in: the text the box has room for, in place of `replaced` of
-    // its characters, or nothing, and then the person who brought it is told.
+    // its characters, or nothing, and then the person who brought it is told (unless it held half
+    // a character, which no person types).
     std::optional<std::u16string_view> decide(const QString& incoming, Arrival arrival, std::size_t replaced) {
         const std::optional<std::u16string_view> text = insertion(static_cast<std::size_t>(box_->text().size()), replaced,
                                                                   maxTextLength, view(incoming), arrival);
-        if (!text) refuse();
+        if (!text && wholeCharacters(view(incoming))) refuse();  // half a character is no one's to be told of
         return text;
     }
     bool admits(const QString& incoming, Arrival arrival, std::size_t replaced) {
@@ -169,9 +172,9 @@ private:
         });
     }
 
-    // The box as it stands, while its text is within the limit.
+    // The box as it stands, while its text is within the limit and whole characters.
     void remember() {
-        if (restoring_ || box_->text().size() > maxTextLength) return;
+        if (restoring_ || box_->text().size() > maxTextLength || !wholeCharacters(view(box_->text()))) return;
         kept_.text = box_->text();
         kept_.cursor = box_->cursorPosition();
         kept_.selectionStart = box_->selectionStart();
@@ -211,6 +214,9 @@ private:
 
 }  // namespace
 
-void limitLength(QLineEdit* box, std::function<void()> refused) { new LengthLimit(box, std::move(refused)); }
+void limitLength(QLineEdit* box, std::function<void()> refused) {
+    boundQtClipboardWaits();  // for the paste a screen reader asks of Qt
+    new LengthLimit(box, std::move(refused));
+}
 
 }  // namespace tirval::qt

@@ -74,7 +74,7 @@ Form::Form(const FormRecord& form, std::span<const ControlRecord> controls)
     (void)registered;
     liveForms().push_back(this);
     controls_.reserve(controls.size());
-    for (const ControlRecord& r : controls) controls_.push_back(Control{r, nullptr, {}, {}, nullptr, false, false, false, {}});
+    for (const ControlRecord& r : controls) controls_.push_back(Control{r, nullptr, {}, {}, nullptr, false, false, false, {}, L'\0'});
 
     // Sized at the system DPI first; once the window exists it takes its monitor's.
     dpi_ = dpiOfWindow(nullptr);
@@ -218,6 +218,20 @@ void Form::applyDpi(UINT dpi) {
     }
     for (const auto& [key, font] : old) DeleteObject(font);
 }
+
+// Takes the DPI of the window's monitor, when it is new: the controls and fonts scaled to it and
+// the window sized for it, its top-left corner where it was.
+void Form::rescale() {
+    const UINT dpi = dpiSource_(window_);
+    if (dpi == 0 || dpi == dpi_) return;
+    applyDpi(dpi);
+    const RECT rc = windowRectFor(pixels(clientWidth_, dpi), pixels(clientHeight_, dpi), windowStyle, dpi);
+    SetWindowPos(window_, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    InvalidateRect(window_, nullptr, TRUE);
+}
+
+void Form::setDpiSource(std::function<UINT(HWND)> source) { dpiSource_ = std::move(source); }
 
 HFONT Form::fontFor(const ControlRecord& r) {
     const long hundredths = static_cast<long>(r.points * 100.0 + 0.5);
@@ -486,14 +500,11 @@ LRESULT Form::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
     if (handleShared(message, wParam, lParam, result)) return result;
     switch (message) {
-        case WM_DPICHANGED: {
-            applyDpi(HIWORD(wParam));
-            const RECT* r = reinterpret_cast<const RECT*>(lParam);
-            SetWindowPos(window_, nullptr, r->left, r->top, r->right - r->left, r->bottom - r->top,
-                         SWP_NOZORDER | SWP_NOACTIVATE);
-            InvalidateRect(window_, nullptr, TRUE);
+        case WM_DPICHANGED:
+            // Neither the DPI it carries nor its rectangle is read: any program may post or send
+            // it with any values. The window asks for its own DPI instead.
+            rescale();
             return 0;
-        }
         case WM_ACTIVATE:
             if (LOWORD(wParam) == WA_INACTIVE) {
                 if (HWND f = GetFocus(); f != nullptr && IsChild(window_, f)) lastFocus_ = f;
@@ -516,12 +527,23 @@ LRESULT Form::handle(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CALLBACK Form::windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<Form*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->window_ = hwnd;
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
     auto* self = reinterpret_cast<Form*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (message == WM_NCCREATE || message == WM_CREATE) {
+        // Once the window is made, another program's WM_NCCREATE or WM_CREATE, whose structure is
+        // whatever it sent, is answered without being read.
+        if (self != nullptr) return message == WM_NCCREATE ? TRUE : 0;
+        if (message == WM_NCCREATE) {
+            // The form being made is the one of this thread whose window is not made yet.
+            auto* made = static_cast<Form*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+            const std::vector<Form*>& forms = liveForms();
+            if (std::find(forms.begin(), forms.end(), made) == forms.end() || made->window_ != nullptr) {
+                return FALSE;
+            }
+            made->window_ = hwnd;
+            SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(made));
+            self = made;
+        }
+    }
     if (self == nullptr) return DefWindowProcW(hwnd, message, wParam, lParam);
     return self->handle(message, wParam, lParam);
 }
@@ -558,6 +580,10 @@ LRESULT Form::handleControl(std::size_t index, UINT message, WPARAM wParam, LPAR
         case WM_GETOBJECT:
             if (const std::optional<LRESULT> object = answerGetObject(hwnd, wParam, lParam)) return *object;
             break;
+        // The control was made before this procedure was put in front of its class's: these come
+        // only from another program, whose structure would make the control anew over its state.
+        case WM_NCCREATE: return TRUE;
+        case WM_CREATE: return 0;
         case WM_NCDESTROY:
             if (c.live) win32::clearLiveRegion(hwnd);
             SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
@@ -580,7 +606,7 @@ LRESULT Form::handleControl(std::size_t index, UINT message, WPARAM wParam, LPAR
         case ControlKind::TextBox: {
             LRESULT result = 0;
             bool refused = false;
-            if (!win32::limitedEditMessage(hwnd, message, wParam, lParam, result, refused)) break;
+            if (!win32::limitedEditMessage(hwnd, message, wParam, lParam, result, refused, c.heldHalf)) break;
             if (refused) textTooLong(c.record.name);
             return result;
         }

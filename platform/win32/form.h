@@ -16,6 +16,7 @@
 #include "platform/form/form_model.h"
 #include "platform/form/form_window.h"
 #include "platform/win32/accessibility.h"
+#include "platform/win32/dpi.h"
 #include "platform/win32/message_loop.h"
 
 namespace tirval::win32 {
@@ -36,6 +37,9 @@ public:
     [[nodiscard]] HWND window() const { return window_; }
     [[nodiscard]] HWND control(std::string_view name) const;
     [[nodiscard]] UINT dpi() const { return dpi_; }
+    // Where the window learns the DPI of its monitor when told that it changed: the system
+    // (win32::dpiOfWindow), or for a test a monitor of its own.
+    void setDpiSource(std::function<UINT(HWND)> source);
 
     // The window's icons, in the title bar and the task bar.
     void setIcons(HICON large, HICON small);
@@ -80,6 +84,7 @@ private:
         bool live = false;        // text boxes: marked as a live region for screen readers
         bool liveTried = false;   // text boxes: whether the mark has been tried
         std::wstring spoken;      // text boxes: the name screen readers were last told
+        wchar_t heldHalf = L'\0';  // text boxes: the first half of a character typed in two
     };
 
     static LRESULT CALLBACK windowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -91,6 +96,7 @@ private:
 
     void create(Control& c, int id, bool groupStart);
     void applyDpi(UINT dpi);
+    void rescale();
     HFONT fontFor(const ControlRecord& r);
     [[nodiscard]] std::optional<std::size_t> indexOf(HWND hwnd) const;
     [[nodiscard]] const Control* find(HWND hwnd) const;
@@ -113,6 +119,7 @@ private:
 
     HWND window_ = nullptr;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
+    std::function<UINT(HWND)> dpiSource_ = &win32::dpiOfWindow;
     std::wstring title_;
     int clientWidth_ = 0;  // twips
     int clientHeight_ = 0;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/form/form_window.h"
 #include "platform/form/pasted_text.h"
@@ -58,12 +59,13 @@ struct ClipboardRead {
 };
 
 // The clipboard's text, or nothing when it holds none: no text offered, an empty text, an owner
-// that gives none or does not answer within clipboardWaitMs. An owner on this thread, which
-// cannot answer while the paste waits, is asked directly.
+// that gives none or does not answer within clipboardWaitMs, whether or not the clipboard names
+// an owner. An owner on this thread, which cannot answer while the paste waits, is asked directly.
 std::optional<std::wstring> clipboardText() {
     if (!IsClipboardFormatAvailable(CF_UNICODETEXT)) return std::nullopt;
+    // With no owner too: the data may still be promised by a window that has to be asked for it.
     HWND owner = GetClipboardOwner();
-    if (owner == nullptr || GetWindowThreadProcessId(owner, nullptr) == GetCurrentThreadId()) return readClipboard();
+    if (owner != nullptr && GetWindowThreadProcessId(owner, nullptr) == GetCurrentThreadId()) return readClipboard();
     auto* read = new ClipboardRead;
     HANDLE thread = read->done == nullptr ? nullptr : CreateThread(nullptr, 0, &ClipboardRead::run, read, 0, nullptr);
     if (thread == nullptr) {
@@ -101,7 +103,7 @@ bool paste(HWND edit) {
     const std::optional<std::wstring> brought = clipboardText();
     if (!brought) return true;
     const std::optional<std::wstring_view> text = decide(edit, *brought, Arrival::FromElsewhere);
-    if (!text) return false;
+    if (!text) return !wholeCharacters(std::wstring_view(*brought));  // half a character is no one's to be told of
     const std::wstring line(*text);
     SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(line.c_str()));
     return true;
@@ -150,7 +152,8 @@ void limitLength(HWND edit) { SendMessageW(edit, EM_SETLIMITTEXT, static_cast<WP
 
 bool takesWholeText(std::size_t length) { return fitsInBox(0, 0, length, static_cast<std::size_t>(maxTextLength)); }
 
-bool limitedEditMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result, bool& refused) {
+bool limitedEditMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result, bool& refused,
+                        wchar_t& heldHalf) {
     result = 0;
     const bool readOnly = (GetWindowLongPtrW(edit, GWL_STYLE) & ES_READONLY) != 0;
     switch (message) {
@@ -162,7 +165,24 @@ bool limitedEditMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, L
                 return true;
             }
             if (readOnly || !inserts(wParam)) return false;
-            const wchar_t ch = static_cast<wchar_t>(wParam);
+            const auto ch = static_cast<wchar_t>(wParam);
+            // A character beyond U+FFFF comes as two messages, one for each half: the first is
+            // held until the second, and the two are decided as one character.
+            if (IS_HIGH_SURROGATE(ch)) {
+                heldHalf = ch;
+                return true;
+            }
+            if (IS_LOW_SURROGATE(ch)) {
+                const wchar_t pair[] = {std::exchange(heldHalf, L'\0'), ch, L'\0'};
+                if (pair[0] == L'\0') return true;  // half a character goes nowhere
+                if (!decide(edit, std::wstring_view(pair, 2), Arrival::AsItIs)) {
+                    refused = true;
+                    return true;
+                }
+                SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(pair));
+                return true;
+            }
+            heldHalf = L'\0';
             if (decide(edit, std::wstring_view(&ch, 1), Arrival::AsItIs)) return false;
             refused = true;
             return true;
@@ -171,7 +191,7 @@ bool limitedEditMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, L
             if (readOnly || (lParam & GCS_RESULTSTR) == 0) return false;
             const std::optional<std::wstring> text = committedText(edit);
             if (!text || decide(edit, *text, Arrival::AsItIs)) return false;
-            refused = true;
+            refused = wholeCharacters(std::wstring_view(*text));
             return true;
         }
         case WM_KEYDOWN:
@@ -187,7 +207,7 @@ bool limitedEditMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, L
             return !decide(edit, given(lParam), Arrival::AsItIs);
         case WM_SETTEXT:
             // The edit control takes any length here; refused whole, the box is left as it was.
-            if (takesWholeText(given(lParam).size())) return false;
+            if (takesWholeText(given(lParam).size()) && wholeCharacters(given(lParam))) return false;
             result = FALSE;
             return true;
         case EM_SETLIMITTEXT:  // also EM_LIMITTEXT, the same message

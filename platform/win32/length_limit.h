@@ -20,11 +20,16 @@ void limitLength(HWND edit);
 //   that has no room is refused, and `refused` is set: a person did it, and is told.
 // - A paste (Ctrl+V, Shift+Insert, the context menu's paste, WM_PASTE from anywhere) puts in the
 //   clipboard's text without its outer line breaks, or is refused and `refused` set. A clipboard
-//   with no text, an empty one or one whose owner gives none leaves the box as it was.
+//   with no text, an empty one or one whose owner gives none leaves the box as it was, and so
+//   does a text holding half a character, silently.
 // - EM_REPLACESEL and WM_SETTEXT, from this program or another, are refused whole over the
 //   limit, without `refused` (WM_SETTEXT answers FALSE).
 // - EM_SETLIMITTEXT and EM_LIMITTEXT change nothing.
-bool limitedEditMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result, bool& refused);
+// - A character beyond U+FFFF typed as two WM_CHARs is decided as one: the first half is kept
+//   in `heldHalf` (the box's own, zero to start with) until the second comes, and half a
+//   character never goes into the box.
+bool limitedEditMessage(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result, bool& refused,
+                        wchar_t& heldHalf);
 
 // Whether a box takes a whole text of `length` characters in place of what it holds.
 bool takesWholeText(std::size_t length);

@@ -39,7 +39,7 @@ speech-dispatcher -s -t 0 -c unix_socket -S "$work/speechd.sock" -C "$work/speec
     >"$logs/speech-dispatcher.out" 2>&1 &
 speechd=$!
 export SPEECHD_ADDRESS=unix_socket:$work/speechd.sock
-for _ in $(seq 50); do [ -S "$work/speechd.sock" ] && break; sleep 0.1; done
+for _ in $(seq 600); do [ -S "$work/speechd.sock" ] && break; kill -0 "$speechd" 2>/dev/null || break; sleep 0.1; done
 
 start_accessible_program "$build"
 orca_log=$logs/orca-debug.out
@@ -63,7 +63,8 @@ for _ in $(seq 400); do
     if ! pgrep -u "$(id -u)" -x orca >/dev/null; then
         orca -u "$work/orca" --debug-file="$orca_log" >"$logs/orca.out" 2>&1 &
         orca=$!
-        for _ in $(seq 300); do
+        # Its first words are waited for as long as it runs, within two minutes.
+        for _ in $(seq 1200); do
             [ -n "$(spoken)" ] && break
             kill -0 "$orca" 2>/dev/null || break
             sleep 0.1
@@ -75,7 +76,33 @@ for _ in $(seq 400); do
     fi
     sleep "0.$((RANDOM % 9 + 1))"
 done
-[ -n "$(spoken)" ] || { echo "Orca spoke nothing" >&2; exit 1; }
+# When Orca never spoke, what was wrong is told: Orca's state, the speech server, the accessibility
+# bus, the program.
+silent() {
+    echo "Orca spoke nothing:" >&2
+    if pgrep -u "$(id -u)" -x orca >/dev/null; then
+        echo "  another Orca of the user runs, and this check's did not get its turn" >&2
+    else
+        echo "  no Orca runs: this check's ended or was not started" >&2
+    fi
+    if kill -0 "$speechd" 2>/dev/null && [ -S "$work/speechd.sock" ]; then
+        echo "  speech-dispatcher runs, its socket is there" >&2
+    else
+        echo "  speech-dispatcher is not there to speak (runs: $(kill -0 "$speechd" 2>/dev/null && echo yes || echo no))" >&2
+    fi
+    if dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; then
+        echo "  the accessibility bus answers" >&2
+    else
+        echo "  the accessibility bus does not answer" >&2
+    fi
+    echo "  the program runs: $(kill -0 "$PROGRAM_PID" 2>/dev/null && echo yes || echo no)" >&2
+    echo "  Orca's output ends:" >&2
+    tail -n 5 "$logs/orca.out" >&2 2>/dev/null || true
+    echo "  its debug log ($(wc -l <"$orca_log" 2>/dev/null || echo 0) lines) ends:" >&2
+    tail -n 5 "$orca_log" >&2 2>/dev/null || true
+    exit 1
+}
+[ -n "$(spoken)" ] || silent
 # Each step waits for what Orca says to it (within a generous limit), not for a time: the words
 # end the step, and the next begins after them.
 said_since() {  # said_since FROM TEXT: whether Orca has said TEXT since FROM, waiting for it

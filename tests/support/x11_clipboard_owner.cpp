@@ -6,7 +6,8 @@
 //   silent    never answers (and runs until it is ended)
 //   refuses   answers that it has no text
 //   breaks    starts sending a large text in increments (INCR) and ends before the first
-// Usage: x11_clipboard_owner dies|silent|refuses|breaks
+//   late      answers each request two seconds late, with the text "777"
+// Usage: x11_clipboard_owner dies|silent|refuses|breaks|late
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <unistd.h>
@@ -42,6 +43,21 @@ int main(int argc, char* argv[]) {
         answer.target = request.target;
         answer.time = request.time;
         answer.property = None;
+        if (std::strcmp(mode, "late") == 0 && request.property != None) {
+            sleep(2);
+            const Atom targets = XInternAtom(display, "TARGETS", False);
+            const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+            if (request.target == targets) {
+                const Atom offered[] = {targets, utf8};
+                XChangeProperty(display, request.requestor, request.property, XA_ATOM, 32, PropModeReplace,
+                                reinterpret_cast<const unsigned char*>(offered), 2);
+                answer.property = request.property;
+            } else if (request.target == utf8) {
+                XChangeProperty(display, request.requestor, request.property, utf8, 8, PropModeReplace,
+                                reinterpret_cast<const unsigned char*>("777"), 3);
+                answer.property = request.property;
+            }
+        }
         if (std::strcmp(mode, "breaks") == 0 && request.property != None) {
             const long size = 10'000'000;
             XChangeProperty(display, request.requestor, request.property, incr, 32, PropModeReplace,

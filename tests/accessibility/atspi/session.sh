@@ -44,15 +44,30 @@ start_accessible_program() {
         accessible_runtime_dir=$(mktemp -d)
         export XDG_RUNTIME_DIR=$accessible_runtime_dir
     fi
-    for _ in $(seq 50); do
-        dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-            >/dev/null 2>&1 && break
+    # The bus is waited for, however long a busy machine takes, within a minute: a program started
+    # before it answers has no accessibility bridge, and a screen reader would find nothing.
+    local bus_up=""
+    for _ in $(seq 600); do
+        if dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+            >/dev/null 2>&1; then
+            bus_up=yes
+            break
+        fi
+        kill -0 "$BUS_PID" 2>/dev/null || break
         sleep 0.1
     done
+    if [ -z "$bus_up" ]; then
+        if kill -0 "$BUS_PID" 2>/dev/null; then
+            echo "the accessibility bus did not answer within a minute (its launcher runs)" >&2
+        else
+            echo "the accessibility bus launcher ended before the bus answered" >&2
+        fi
+        return 1
+    fi
     "$build/app/tirval" &
     PROGRAM_PID=$!
     WINDOW_ID=""
-    for _ in $(seq 100); do
+    for _ in $(seq 600); do
         kill -0 "$PROGRAM_PID" 2>/dev/null || { echo "the program did not stay up" >&2; return 1; }
         WINDOW_ID=$(xdotool search --onlyvisible --name '^Тирвал — ' 2>/dev/null | head -n 1 || true)
         [ -n "$WINDOW_ID" ] && break

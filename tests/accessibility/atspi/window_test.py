@@ -4,7 +4,8 @@
 in the six combinations of mode and shape, T3 absent while hidden, the Toggle action switching the
 captions as a click does, Tab reaching the read-out, the window a frame that hands over its
 controls in reading order, the name changes each switch tells, the result's event after a press,
-hidden again once spoken, and a screen reader's write into a box that does not fit refused whole.
+hidden again once spoken, a screen reader's write into a box that does not fit refused whole, and
+its paste from a clipboard whose owner does not answer given up after a second.
 Keys and clicks are real X input (xdotool); the window is the one in $WINDOW_ID."""
 
 import os
@@ -13,7 +14,7 @@ import sys
 import time
 
 import pyatspi
-from gi.repository import GLib
+from gi.repository import Atspi, GLib
 
 failures = []
 
@@ -267,7 +268,15 @@ notes_showing = lambda: [o for o in walk(app) if o.getRole() == pyatspi.ROLE_NOT
                          and o.getState().contains(pyatspi.STATE_SHOWING)]
 check(wait_until(lambda: not notes_showing(), 3), "once spoken, the notification is hidden again")
 
-# A failed press shows none.
+# A failed press shows none. The events of the presses before it are let in first: on a busy
+# machine they may still be on their way when the notification is already hidden.
+settled = len(events)
+end = time.monotonic() + 5
+while time.monotonic() < end:
+    pump(1.0)
+    if len(events) == settled:
+        break
+    settled = len(events)
 events.clear()
 box = by_name(pyatspi.ROLE_TEXT, "ДИАМЕТР, мм")
 box.queryComponent().grabFocus()
@@ -316,6 +325,25 @@ wait_until(lambda: length_box.queryText().characterCount == 32767, 2)
 check(length_box.queryText().getText(0, 12) == "111112222222", "InsertText of 7 characters fits")
 check(not alert(), "none of them shows a message")
 editable.setTextContents("1000")
+
+# ── a screen reader's paste waits a second at most for another program's clipboard ──────
+# PasteText is read by Qt's bridge from Qt's clipboard, which would wait five seconds for each of
+# its requests: an owner that never answers, answers two seconds late or ends at the request
+# leaves the box as it was, and the window answers again within a second or so.
+wait_until(lambda: length_box.queryText().getText(0, -1) == "1000", 2)
+Atspi.set_timeout(30_000, 30_000)  # the reply is waited for however long the window takes
+for mode in ("silent", "late", "dies"):
+    owner = subprocess.Popen([os.environ["CLIPBOARD_OWNER"], mode], stdout=subprocess.PIPE, text=True)
+    ready = owner.stdout.readline().strip() == "ready"
+    started = time.monotonic()
+    editable.pasteText(2)
+    took = time.monotonic() - started
+    check(ready and took < 3.0, f"PasteText from an owner that {mode}: answered in {took:.1f} s")
+    check(length_box.queryText().getText(0, -1) == "1000", f"and the box kept «1000»: "
+          + length_box.queryText().getText(0, 20))
+    owner.kill()
+    owner.wait()
+check(not alert(), "none of them shows a message")
 
 print(f"{len(failures)} failed" if failures else "all passed")
 sys.exit(1 if failures else 0)

@@ -161,6 +161,25 @@ TEST_F(FrontEndTextRoutes, AKeyTypedIntoAFullBoxIsRefusedWithTheMessage) {
     EXPECT_EQ(window->text("T4"), "0,7005679");
 }
 
+// A character beyond U+FFFF (an emoji, as a keyboard or an input method sends it: on Windows two
+// WM_CHARs, one for each half) takes two of the box's places, as both toolkits' boxes count them:
+// typed where one is left it is refused whole with the message, where two are left it goes in
+// whole; never half of it.
+TEST_F(FrontEndTextRoutes, ACharacterBeyondTheBasicPlaneGoesInWholeOrNotAtAll) {
+    const std::string almost(32'766, '0');
+    ASSERT_EQ(window->paste("T2", almost), "");
+    ASSERT_EQ(window->selection("T2"), std::make_pair(32'766, 32'766));  // the caret after the paste
+    EXPECT_EQ(window->typeAhead("\U0001F642"), tooLong);
+    EXPECT_EQ(window->text("T2"), almost);
+    EXPECT_EQ(window->selection("T2"), std::make_pair(32'766, 32'766));
+    EXPECT_EQ(window->typeAhead("5"), "");
+    EXPECT_EQ(window->text("T2"), almost + "5");
+    window->placeCaret("T2", 0, 2);
+    EXPECT_EQ(window->typeAhead("\U0001F642"), "");
+    EXPECT_EQ(window->text("T2"), "\U0001F642" + std::string(32'764, '0') + "5");
+    EXPECT_EQ(window->typeAhead("7"), tooLong);
+}
+
 // A key refused by a full box leaves the caret where it was, nothing selected, the focus in the
 // box, and the next keys work there.
 TEST_F(FrontEndTextRoutes, AKeyRefusedByAFullBoxLeavesTheCaret) {

@@ -81,5 +81,37 @@ TEST_F(LengthLimit, AScreenReadersWriteIsRefusedWholeOverTheLimit) {
     EXPECT_EQ(window->text("T2"), "10");
 }
 
+// Half a character never stays in a box: a screen reader's insertion of one half, or a deletion
+// between the two halves of a character beyond U+FFFF, is undone without a message, as is an
+// input method's commit of one half; what leaves whole characters goes in. A commit of such a
+// character where one place is left is refused whole with the message.
+TEST_F(LengthLimit, NoRouteLeavesHalfACharacterInABox) {
+    const QString smile = QString::fromUtf16(u"\U0001F642");
+    const QString held = QStringLiteral("1") + smile + QStringLiteral("2");
+    window->type("T2", "");
+    window->box("T2")->setText(held);
+    window->placeCaret("T2", 4, 0);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(window->box("T2"));
+    ASSERT_NE(a, nullptr);
+    QAccessibleEditableTextInterface* editable = a->editableTextInterface();
+    ASSERT_NE(editable, nullptr);
+    EXPECT_EQ(window->messagesAfter([&] { editable->insertText(1, QString(QChar(0xD83D))); }), "");
+    EXPECT_EQ(window->box("T2")->text(), held);
+    EXPECT_EQ(window->box("T2")->cursorPosition(), 4);
+    EXPECT_EQ(window->messagesAfter([&] { editable->deleteText(1, 2); }), "");
+    EXPECT_EQ(window->box("T2")->text(), held);
+    EXPECT_EQ(window->messagesAfter([&] { editable->insertText(2, QStringLiteral("5")); }), "");
+    EXPECT_EQ(window->box("T2")->text(), held);
+    EXPECT_EQ(window->commitFromInputMethod("T2", QString(QChar(0xDE42))), "");
+    EXPECT_EQ(window->box("T2")->text(), held);
+    editable->deleteText(1, 3);
+    EXPECT_EQ(window->box("T2")->text(), QStringLiteral("12"));
+
+    window->box("T2")->setText(QString(32'766, QLatin1Char('0')));
+    window->placeCaret("T2", 3, 0);
+    EXPECT_EQ(window->commitFromInputMethod("T2", smile), messages::textTooLong);
+    EXPECT_EQ(window->box("T2")->text(), QString(32'766, QLatin1Char('0')));
+}
+
 }  // namespace
 }  // namespace tirval::testing

@@ -183,10 +183,16 @@ std::string QtWindowDriver::typeAhead(std::string_view text) {
     QWidget* target = QApplication::focusWidget();
     if (target == nullptr) return "(nothing has the focus)";
     return messagesAfter([&] {
-        for (const QChar ch : qs(text)) {
-            const int code = ch.isDigit() ? Qt::Key_0 + ch.digitValue() : Qt::Key_unknown;
-            QApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, code, Qt::NoModifier, QString(ch)));
-            QApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, code, Qt::NoModifier, QString(ch)));
+        // A key event for each character, as the keyboard sends it: one beyond U+FFFF is one
+        // event whose text is both halves.
+        const QString all = qs(text);
+        for (qsizetype i = 0; i < all.size();) {
+            const qsizetype n = all.at(i).isHighSurrogate() && i + 1 < all.size() ? 2 : 1;
+            const QString ch = all.mid(i, n);
+            i += n;
+            const int code = ch.at(0).isDigit() ? Qt::Key_0 + ch.at(0).digitValue() : Qt::Key_unknown;
+            QApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, code, Qt::NoModifier, ch));
+            QApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, code, Qt::NoModifier, ch));
         }
     });
 }

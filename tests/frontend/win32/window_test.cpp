@@ -181,10 +181,20 @@ TEST_F(Win32Layout, TheBannerAndTheReadOutTakeTheirSystemColours) {
     ReleaseDC(nullptr, screen);
 }
 
-// Moved to a monitor of 144 dots per inch, the window scales its controls and fonts by 1.5.
+// Moved to a monitor of 144 dots per inch, the window scales its controls and fonts by 1.5 and
+// its client area with them, whatever the message says: the DPI is the monitor's, not the one the
+// message carries, and its rectangle is not read.
 TEST_F(Win32Layout, RescalesWhenTheDpiChanges) {
-    RECT suggested{0, 0, 1300, 900};
-    SendMessageW(window->window(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    RECT before{};
+    GetClientRect(window->window(), &before);
+    window->form().setDpiSource([](HWND) -> UINT { return 144; });
+    SendMessageW(window->window(), WM_DPICHANGED, MAKEWPARAM(96, 96), 0);
+    // Sized for 1 232 × 780 pixels, within what the screen allows (the tests' is 1024 × 640).
+    RECT client{};
+    GetClientRect(window->window(), &client);
+    EXPECT_GT(client.right, before.right);
+    EXPECT_GT(client.bottom, before.bottom);
+    EXPECT_EQ(window->form().dpi(), 144U);
     struct Case {
         const char* name;
         int left, top, width, height, fontHeight;
@@ -207,6 +217,27 @@ TEST_F(Win32Layout, RescalesWhenTheDpiChanges) {
         GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window->control(c.name), WM_GETFONT, 0, 0)), sizeof(lf), &lf);
         EXPECT_EQ(lf.lfHeight, c.fontHeight);
     }
+}
+
+// A WM_DPICHANGED that another program posts or sends, with any values, changes nothing while
+// the monitor's DPI stays: no control moves and the window keeps its size.
+TEST_F(Win32Layout, AWmDpiChangedFromElsewhereChangesNothing) {
+    RECT before{};
+    GetWindowRect(window->window(), &before);
+    RECT boxBefore{};
+    GetWindowRect(window->control("T4"), &boxBefore);
+    RECT wrong{0, 0, 1300, 900};
+    SendMessageW(window->window(), WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&wrong));
+    SendMessageW(window->window(), WM_DPICHANGED, 0x00600060, 0);
+    PostMessageW(window->window(), WM_DPICHANGED, 0, 0x1000);
+    window->form().pump();
+    RECT after{};
+    GetWindowRect(window->window(), &after);
+    RECT boxAfter{};
+    GetWindowRect(window->control("T4"), &boxAfter);
+    EXPECT_TRUE(EqualRect(&before, &after));
+    EXPECT_TRUE(EqualRect(&boxBefore, &boxAfter));
+    EXPECT_EQ(window->form().dpi(), 96U);
 }
 
 }  // namespace

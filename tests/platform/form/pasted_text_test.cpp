@@ -54,7 +54,17 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"AnInnerLineBreakCounts", 32'762, 0, 32'767, u"12\n500", Arrival::FromElsewhere, std::nullopt},
         Row{"OnlyLineBreaksPutNothingInPlaceOfTheSelection", 2, 2, 32'767, u"\r\n\r\n", Arrival::FromElsewhere, u""},
         Row{"ASelectionLongerThanTheTextCountsAsAllOfIt", 3, 9, 4, u"1234", Arrival::AsItIs, u"1234"},
-        Row{"ASmallerLimit", 2, 0, 3, u"345", Arrival::AsItIs, std::nullopt}),
+        Row{"ASmallerLimit", 2, 0, 3, u"345", Arrival::AsItIs, std::nullopt},
+        Row{"ACharacterBeyondTheBasicPlaneTakesTwoUnits", 32'765, 0, 32'767, u"\U0001F642", Arrival::AsItIs, u"\U0001F642"},
+        Row{"ACharacterBeyondTheBasicPlaneIsRefusedWholeWhereOneUnitIsLeft", 32'766, 0, 32'767, u"\U0001F642",
+            Arrival::AsItIs, std::nullopt},
+        Row{"ALoneHighHalfIsRefused", 0, 0, 32'767, std::u16string(1, char16_t(0xD83D)), Arrival::AsItIs, std::nullopt},
+        Row{"ALoneLowHalfIsRefused", 0, 0, 32'767, std::u16string(1, char16_t(0xDE42)), Arrival::AsItIs, std::nullopt},
+        Row{"APasteEndingOnAHighHalfIsRefused", 0, 0, 32'767, u"12" + std::u16string(1, char16_t(0xD83D)) + u"\r\n",
+            Arrival::FromElsewhere, std::nullopt},
+        Row{"HalvesInTheWrongOrderAreRefused", 0, 0, 32'767, std::u16string{char16_t(0xDE42), char16_t(0xD83D)},
+            Arrival::AsItIs, std::nullopt},
+        Row{"APairAmongDigits", 0, 0, 32'767, u"1\U0001F6422", Arrival::FromElsewhere, u"1\U0001F6422"}),
     [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
 
 // Not a row of the table above: its text would be made, and copied, by every process of these tests
