@@ -10,5 +10,5 @@ source "$here/session.sh"
 run_in_private_session "$0" "$build"
 trap stop_accessible_program EXIT
 start_accessible_program "$build"
-export PROGRAM_PID CLIPBOARD_OWNER=$build/tests/qt/x11_clipboard_owner
+export PROGRAM_PID CLIPBOARD_OWNER=$build/tests/frontend/qt/x11_clipboard_owner
 /usr/bin/python3 "$here/window_test.py"
