@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "platform/win32/form.h"
+#include "platform/win32/owned.h"
 #include "ui/layout_table.h"
 #include "ui/main_window.h"
 
@@ -21,13 +22,12 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
     // or remove the program while it runs. In the Global namespace, as they run for the whole
     // machine and must see a copy that another user started in another session too. A second
     // copy of the program opens the same mutex and runs as well.
-    const HANDLE running = CreateMutexW(nullptr, FALSE, L"Global\\" TIRVAL_APP_ID);
+    const tirval::win32::OwnedHandle running(CreateMutexW(nullptr, FALSE, L"Global\\" TIRVAL_APP_ID));
     tirval::win32::Form window(tirval::mainForm(), tirval::layoutTable());
     if (window.window() == nullptr) return 1;
-    window.setIcons(loadIcon(instance, SM_CXICON, window.dpi()), loadIcon(instance, SM_CXSMICON, window.dpi()));
+    window.setIcons([instance](int metric, UINT dpi) { return loadIcon(instance, metric, dpi); });
     tirval::bindMainWindow(window);
     window.show(showCommand);
     const int exitCode = window.run();
-    if (running != nullptr) CloseHandle(running);
     return exitCode;
 }

@@ -28,7 +28,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int showCo
     for (int i = 0; i < options.copies; ++i) {
         auto& window = *windows.emplace_back(std::make_unique<tirval::win32::Form>(tirval::mainForm(), tirval::layoutTable()));
         if (window.window() == nullptr) return 1;
-        window.setIcons(loadIcon(instance, SM_CXICON, window.dpi()), loadIcon(instance, SM_CXSMICON, window.dpi()));
+        window.setIcons([instance](int metric, UINT dpi) { return loadIcon(instance, metric, dpi); });
         tirval::bindMainWindow(window);
         tirval::bench::placeCopy(windows.front()->window(), window.window(), i);
     }

@@ -122,7 +122,6 @@ Form::~Form() {
         DestroyWindow(window_);
     }
     std::erase(liveForms(), this);  // once its controls' last messages have come
-    for (const auto& [key, font] : fonts_) DeleteObject(font);
 }
 
 ControlClass controlClassOf(const ControlRecord& r, bool startsGroup) {
@@ -207,7 +206,8 @@ void Form::create(Control& c, int id, bool groupStart) {
 // each, and points at dpi/72; the edges are scaled, so controls that touch keep touching.
 void Form::applyDpi(UINT dpi) {
     dpi_ = dpi;
-    std::map<long, HFONT> old;
+    // The old fonts go once every control has its new one.
+    std::map<long, OwnedFont> old;
     std::swap(old, fonts_);
     for (Control& c : controls_) {
         if (c.hwnd == nullptr) continue;
@@ -216,7 +216,6 @@ void Form::applyDpi(UINT dpi) {
                      place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
         SendMessageW(c.hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(fontFor(c.record)), TRUE);
     }
-    for (const auto& [key, font] : old) DeleteObject(font);
 }
 
 // Takes the DPI of the window's monitor, when it is new: the controls and fonts scaled to it and
@@ -225,6 +224,7 @@ void Form::rescale() {
     const UINT dpi = dpiSource_(window_);
     if (dpi == 0 || dpi == dpi_) return;
     applyDpi(dpi);
+    loadIcons();
     const RECT rc = windowRectFor(pixels(clientWidth_, dpi), pixels(clientHeight_, dpi), windowStyle, dpi);
     SetWindowPos(window_, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -236,16 +236,28 @@ void Form::setDpiSource(std::function<UINT(HWND)> source) { dpiSource_ = std::mo
 HFONT Form::fontFor(const ControlRecord& r) {
     const long hundredths = static_cast<long>(r.points * 100.0 + 0.5);
     const long key = r.bold ? -hundredths : hundredths;
-    if (const auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    if (const auto it = fonts_.find(key); it != fonts_.end()) return it->second.get();
     const LOGFONTW lf = win32::fontOf(r, dpi_);
     HFONT font = CreateFontIndirectW(&lf);
-    fonts_.emplace(key, font);
+    fonts_.emplace(key, OwnedFont(font));
     return font;
 }
 
-void Form::setIcons(HICON large, HICON small) {
-    if (large != nullptr) SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(large));
-    if (small != nullptr) SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+void Form::setIcons(std::function<HICON(int metric, UINT dpi)> load) {
+    loadIcon_ = std::move(load);
+    loadIcons();
+}
+
+// The icons at the window's DPI; the ones they replace are destroyed once the window no longer
+// shows them.
+void Form::loadIcons() {
+    if (!loadIcon_) return;
+    OwnedIcon large(loadIcon_(SM_CXICON, dpi_));
+    OwnedIcon small(loadIcon_(SM_CXSMICON, dpi_));
+    if (large) SendMessageW(window_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(large.get()));
+    if (small) SendMessageW(window_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small.get()));
+    if (large) largeIcon_ = std::move(large);
+    if (small) smallIcon_ = std::move(small);
 }
 
 void Form::show(int showCommand) {

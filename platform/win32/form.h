@@ -18,6 +18,7 @@
 #include "platform/win32/accessibility.h"
 #include "platform/win32/dpi.h"
 #include "platform/win32/message_loop.h"
+#include "platform/win32/owned.h"
 
 namespace tirval::win32 {
 
@@ -41,8 +42,10 @@ public:
     // (win32::dpiOfWindow), or for a test a monitor of its own.
     void setDpiSource(std::function<UINT(HWND)> source);
 
-    // The window's icons, in the title bar and the task bar.
-    void setIcons(HICON large, HICON small);
+    // The window's icons, in the title bar and the task bar: `load` gives the icon of the size a
+    // system metric names (SM_CXICON, SM_CXSMICON) at a DPI, and is asked again when the DPI
+    // changes. The window owns the icons it is given.
+    void setIcons(std::function<HICON(int metric, UINT dpi)> load);
 
     // Shows the window and gives the focus to the first control of the Tab order.
     void show(int showCommand);
@@ -98,6 +101,7 @@ private:
     void applyDpi(UINT dpi);
     void rescale();
     HFONT fontFor(const ControlRecord& r);
+    void loadIcons();
     [[nodiscard]] std::optional<std::size_t> indexOf(HWND hwnd) const;
     [[nodiscard]] const Control* find(HWND hwnd) const;
     [[nodiscard]] const Control* find(std::string_view name) const;
@@ -126,7 +130,9 @@ private:
     FormModel model_;
     std::vector<Control> controls_;  // in record order; a control's id is 100 + its place here
     std::vector<HWND> windows_;      // the controls' windows, in record order, for the model's rules
-    std::map<long, HFONT> fonts_;    // by size in hundredths of a point, negative when bold
+    std::map<long, OwnedFont> fonts_;  // by size in hundredths of a point, negative when bold
+    std::function<HICON(int metric, UINT dpi)> loadIcon_;
+    OwnedIcon largeIcon_, smallIcon_;
     HWND lastFocus_ = nullptr;       // given back when the window is activated again
     bool quitOnClose_ = false;
     win32::Com com_;  // for the accessible objects handed to screen readers, and the live regions

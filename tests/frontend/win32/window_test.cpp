@@ -219,6 +219,49 @@ TEST_F(Win32Layout, RescalesWhenTheDpiChanges) {
     }
 }
 
+// The window's icons are its own: loaded again at a new DPI, each at the size its metric names
+// there, the ones they replace destroyed.
+TEST_F(Win32Layout, TheIconsAreLoadedAgainAtANewDpi) {
+    struct Load {
+        int metric;
+        UINT dpi;
+        HICON icon;
+    };
+    std::vector<Load> loads;
+    window->form().setIcons([&loads](int metric, UINT dpi) {
+        const int size = MulDiv(GetSystemMetrics(metric), static_cast<int>(dpi), USER_DEFAULT_SCREEN_DPI);
+        std::vector<BYTE> bits(static_cast<std::size_t>(size * size * 4), 0xFF);
+        HBITMAP colour = CreateBitmap(size, size, 1, 32, bits.data());
+        HBITMAP mask = CreateBitmap(size, size, 1, 1, nullptr);
+        ICONINFO info{TRUE, 0, 0, mask, colour};
+        HICON icon = CreateIconIndirect(&info);
+        DeleteObject(colour);
+        DeleteObject(mask);
+        loads.push_back({metric, dpi, icon});
+        return icon;
+    });
+    const UINT before = window->form().dpi();
+    ASSERT_EQ(loads.size(), 2U);
+    EXPECT_EQ(loads[0].metric, SM_CXICON);
+    EXPECT_EQ(loads[1].metric, SM_CXSMICON);
+    EXPECT_EQ(loads[0].dpi, before);
+    EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(window->window(), WM_GETICON, ICON_BIG, 0)), loads[0].icon);
+
+    const UINT after = before == 144 ? 192 : 144;
+    window->form().setDpiSource([after](HWND) -> UINT { return after; });
+    SendMessageW(window->window(), WM_DPICHANGED, 0, 0);
+    ASSERT_EQ(loads.size(), 4U);
+    EXPECT_EQ(loads[2].metric, SM_CXICON);
+    EXPECT_EQ(loads[2].dpi, after);
+    EXPECT_EQ(loads[3].metric, SM_CXSMICON);
+    EXPECT_EQ(loads[3].dpi, after);
+    EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(window->window(), WM_GETICON, ICON_BIG, 0)), loads[2].icon);
+    EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(window->window(), WM_GETICON, ICON_SMALL, 0)), loads[3].icon);
+    ICONINFO gone{};
+    EXPECT_FALSE(GetIconInfo(loads[0].icon, &gone)) << "the icon replaced is still there";
+    EXPECT_FALSE(GetIconInfo(loads[1].icon, &gone)) << "the small icon replaced is still there";
+}
+
 // A WM_DPICHANGED that another program posts or sends, with any values, changes nothing while
 // the monitor's DPI stays: no control moves and the window keeps its size.
 TEST_F(Win32Layout, AWmDpiChangedFromElsewhereChangesNothing) {
