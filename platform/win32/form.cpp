@@ -57,7 +57,8 @@ Form::Form(const FormRecord& form, std::span<const ControlRecord> controls)
       clientWidth_(form.clientWidth),
       clientHeight_(form.clientHeight),
       model_(controls),
-      windows_(controls.size(), nullptr) {
+      windows_(controls.size(), nullptr),
+      screenReaders_(static_cast<const win32::AccessibleSource*>(this), controls.size()) {
     static const bool registered = [] {
         INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_STANDARD_CLASSES};
         InitCommonControlsEx(&icc);
@@ -74,7 +75,7 @@ Form::Form(const FormRecord& form, std::span<const ControlRecord> controls)
     (void)registered;
     liveForms().push_back(this);
     controls_.reserve(controls.size());
-    for (const ControlRecord& r : controls) controls_.push_back(Control{r, nullptr, {}, {}, nullptr, false, false, false, {}, L'\0'});
+    for (const ControlRecord& r : controls) controls_.push_back(Control{r, nullptr, {}, {}, nullptr, false, L'\0'});
 
     // Sized at the system DPI first; once the window exists it takes its monitor's.
     dpi_ = dpiOfWindow(nullptr);
@@ -110,13 +111,13 @@ Form::Form(const FormRecord& form, std::span<const ControlRecord> controls)
     // The names the boxes start with, against which a switch tells screen readers of a new one.
     for (std::size_t i = 0; i < controls_.size(); ++i) {
         if (controls_[i].record.kind == ControlKind::TextBox) {
-            controls_[i].spoken = wide(model_.spokenName(i, win32::WindowState(windows_)).value_or(""));
+            screenReaders_.startWithName(i, wide(model_.spokenName(i, win32::WindowState(windows_)).value_or("")));
         }
     }
 }
 
 Form::~Form() {
-    *alive_ = nullptr;
+    screenReaders_.formGoes();
     if (window_ != nullptr && IsWindow(window_)) {
         SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
         DestroyWindow(window_);
@@ -318,10 +319,9 @@ void Form::noticeSelection(std::size_t index) {
 // that is shown is told as a live region, which a reader reads out wherever the focus is: after
 // the option button that made the switch, whose own events came first.
 void Form::runSelectionHandler(const std::function<void()>& handler) {
-    renamed_.emplace();
+    screenReaders_.beginSwitch();
     handler();
-    std::vector<std::size_t> renamed = std::move(*renamed_);
-    renamed_.reset();
+    std::vector<std::size_t> renamed = screenReaders_.endSwitch();
     // In reading order, each once.
     std::sort(renamed.begin(), renamed.end(),
               [this](std::size_t a, std::size_t b) { return model_.readingPlace(a) < model_.readingPlace(b); });
@@ -330,7 +330,7 @@ void Form::runSelectionHandler(const std::function<void()>& handler) {
     for (const std::size_t box : renamed) {
         Control& c = controls_[box];
         if (c.hwnd == focus || !IsWindowVisible(c.hwnd)) continue;
-        markLive(c);
+        screenReaders_.markLive(box, c.hwnd);
         win32::liveRegionChanged(c.hwnd);
     }
 }
@@ -424,7 +424,7 @@ void Form::focusBox(std::string_view name) {
 void Form::announce(std::string_view name) {
     std::size_t i = 0;
     if (find(name, ControlOperation::Text, i) < 0 || !IsWindowVisible(controls_[i].hwnd)) return;
-    announce(controls_[i]);
+    announce(i);
 }
 
 Status Form::optionValue(std::string_view name, std::int16_t& value) {
@@ -597,7 +597,7 @@ LRESULT Form::handleControl(std::size_t index, UINT message, WPARAM wParam, LPAR
         case WM_NCCREATE: return TRUE;
         case WM_CREATE: return 0;
         case WM_NCDESTROY:
-            if (c.live) win32::clearLiveRegion(hwnd);
+            screenReaders_.forget(index, hwnd);
             SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original));
             return CallWindowProcW(original, hwnd, message, wParam, lParam);
         default: break;
@@ -642,8 +642,7 @@ std::optional<LRESULT> Form::answerGetObject(HWND hwnd, WPARAM wParam, LPARAM lP
         const Control* c = find(hwnd);
         if (c == nullptr || !annotated(*c)) return std::nullopt;
     }
-    if (!com_.start()) return std::nullopt;
-    return win32::answerGetObject(hwnd, wParam, alive_);
+    return screenReaders_.answerGetObject(hwnd, wParam);
 }
 
 // Whether the control answers screen readers with a name, a description or children of the
@@ -662,7 +661,7 @@ std::optional<std::wstring> Form::accessibleName(HWND control) const {
     const Control& c = controls_[*i];
     if (c.record.kind != ControlKind::TextBox && c.record.kind != ControlKind::Frame) return std::nullopt;
     if (const std::optional<std::string_view> name = model_.spokenName(*i, win32::WindowState(windows_))) return wide(*name);
-    return c.spoken;
+    return screenReaders_.toldName(*i);
 }
 
 // The record's description (a grade's column heading); nullopt for the system's.
@@ -698,31 +697,15 @@ void Form::rename(std::size_t box) {
     Control& c = controls_[box];
     const std::optional<std::string_view> name = model_.spokenName(box, win32::WindowState(windows_));
     if (!name || c.hwnd == nullptr) return;
-    std::wstring now = wide(*name);
-    if (now == c.spoken) return;
-    c.spoken = std::move(now);
-    win32::nameChanged(c.hwnd);
-    if (renamed_) renamed_->push_back(box);
+    screenReaders_.rename(box, c.hwnd, wide(*name));
 }
 
 // Tells screen readers that the program wrote the box: its value changed, and as a live region
-// it is read out without the focus moving to it. The mark is made for a screen reader: at the
-// first announcement made while one reads the window (it has asked the window for its objects, or
-// Windows says that one runs), so that a program that no reader reads never loads COM for it (its
-// libraries would cost the first press several milliseconds). It is tried once: where it cannot
-// be set (Wine's service answers E_NOTIMPL) a new try on every press would make the service
-// afresh, its class looked up in the registry each time, and fail again. The events are raised on
-// every press all the same.
-void Form::announce(Control& c) {
-    markLive(c);
-    win32::announce(c.hwnd);
-}
-
-void Form::markLive(Control& c) {
-    if (!c.liveTried && (com_.asked() || win32::screenReaderRunning())) {
-        c.liveTried = true;
-        if (com_.start()) c.live = win32::markLiveRegion(c.hwnd);
-    }
+// it is read out without the focus moving to it. The events are raised on every press; the mark,
+// once, for a screen reader (ScreenReaderState::markLive).
+void Form::announce(std::size_t box) {
+    screenReaders_.markLive(box, controls_[box].hwnd);
+    win32::announce(controls_[box].hwnd);
 }
 
 }  // namespace tirval::win32

@@ -19,6 +19,7 @@
 #include "platform/win32/dpi.h"
 #include "platform/win32/message_loop.h"
 #include "platform/win32/owned.h"
+#include "platform/win32/screen_reader_state.h"
 
 namespace tirval::win32 {
 
@@ -84,9 +85,6 @@ private:
         std::function<void()> onSelected;
         WNDPROC original = nullptr;  // the class's procedure, under the window's own for this control
         bool wasChecked = false;  // option buttons: the state the handlers last saw
-        bool live = false;        // text boxes: marked as a live region for screen readers
-        bool liveTried = false;   // text boxes: whether the mark has been tried
-        std::wstring spoken;      // text boxes: the name screen readers were last told
         wchar_t heldHalf = L'\0';  // text boxes: the first half of a character typed in two
     };
 
@@ -117,8 +115,7 @@ private:
     [[nodiscard]] std::optional<std::wstring> accessibleDescription(HWND control) const override;
     [[nodiscard]] std::optional<std::vector<HWND>> accessibleChildren(HWND container) const override;
     void rename(std::size_t box);
-    void announce(Control& c);
-    void markLive(Control& c);
+    void announce(std::size_t box);
     void runSelectionHandler(const std::function<void()>& handler);
 
     HWND window_ = nullptr;
@@ -135,13 +132,9 @@ private:
     OwnedIcon largeIcon_, smallIcon_;
     HWND lastFocus_ = nullptr;       // given back when the window is activated again
     bool quitOnClose_ = false;
-    win32::Com com_;  // for the accessible objects handed to screen readers, and the live regions
-    // Seen by the accessible objects, which a screen reader may hold after the window is gone.
-    std::shared_ptr<const win32::AccessibleSource*> alive_ =
-        std::make_shared<const win32::AccessibleSource*>(static_cast<const win32::AccessibleSource*>(this));
+    // What screen readers have been told, and the means to tell them more.
+    ScreenReaderState screenReaders_;
     std::function<void(std::string_view box)> tooLong_;
-    // While a selection handler runs: the boxes it renamed, told to screen readers once it ends.
-    std::optional<std::vector<std::size_t>> renamed_;
 };
 
 // The window class a record's control is made of, with its styles: the one choice, made for the
