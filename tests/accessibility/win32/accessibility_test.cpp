@@ -424,8 +424,10 @@ win32::Form*& formTold() {
     return f;
 }
 
-void CALLBACK listenToNames(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG child, DWORD, DWORD) {
-    if (event != EVENT_OBJECT_NAMECHANGE || formTold() == nullptr) return;
+// Writes down an event of the form under test as "box: name", the name read from the event's
+// object as a screen reader would.
+void writeDown(std::vector<std::string>& list, HWND hwnd, LONG object, LONG child) {
+    if (formTold() == nullptr) return;
     std::string control;
     for (const ControlRecord& r : layoutTable()) {
         if (formTold()->control(r.name) == hwnd) control = r.name;
@@ -435,11 +437,15 @@ void CALLBACK listenToNames(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, 
     VARIANT v;
     VariantInit(&v);
     if (AccessibleObjectFromEvent(hwnd, static_cast<DWORD>(object), static_cast<DWORD>(child), &a, &v) != S_OK) {
-        toldNames().push_back(control + ": (no object)");
+        list.push_back(control + ": (no object)");
         return;
     }
     const Accessible got(a, v);
-    toldNames().push_back(control + ": " + got.name());
+    list.push_back(control + ": " + got.name());
+}
+
+void CALLBACK listenToNames(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG child, DWORD, DWORD) {
+    if (event == EVENT_OBJECT_NAMECHANGE) writeDown(toldNames(), hwnd, object, child);
 }
 
 // The live-region changes screen readers are told, as "box: name", for the boxes of the form
@@ -451,21 +457,7 @@ std::vector<std::string>& toldLive() {
 
 void CALLBACK listenToLiveRegions(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG child, DWORD, DWORD) {
     constexpr DWORD EVENT_OBJECT_LIVEREGIONCHANGED = 0x8019;
-    if (event != EVENT_OBJECT_LIVEREGIONCHANGED || formTold() == nullptr) return;
-    std::string control;
-    for (const ControlRecord& r : layoutTable()) {
-        if (formTold()->control(r.name) == hwnd) control = r.name;
-    }
-    if (control.empty()) return;
-    IAccessible* a = nullptr;
-    VARIANT v;
-    VariantInit(&v);
-    if (AccessibleObjectFromEvent(hwnd, static_cast<DWORD>(object), static_cast<DWORD>(child), &a, &v) != S_OK) {
-        toldLive().push_back(control + ": (no object)");
-        return;
-    }
-    const Accessible got(a, v);
-    toldLive().push_back(control + ": " + got.name());
+    if (event == EVENT_OBJECT_LIVEREGIONCHANGED) writeDown(toldLive(), hwnd, object, child);
 }
 
 // Wherever the focus is, a switch has each box it renamed read out once: the box with the focus

@@ -171,6 +171,19 @@ HWND awaitPage(HWND wizard, bool (*test)(HWND), const char* name) {
     return nullptr;
 }
 
+// The finish page, whose box offers to start the program: its button pressed, and the wizard
+// waited for to end; 0 when it ended with the box checked.
+int finish(HWND wizard, HWND run) {
+    const bool checked = SendMessageW(run, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    press(wizard, kNext);
+    for (int i = 0; i < kTries && IsWindow(wizard); ++i) Sleep(100);
+    if (IsWindow(wizard)) {
+        std::puts("the installer did not end");
+        return 1;
+    }
+    return checked ? 0 : 1;
+}
+
 // The pages in their order: the licence, the folder, the end (after the files, with no page of
 // its own to pass).
 int wizard(const wchar_t* licenceFile, const wchar_t* textsFile) {
@@ -191,15 +204,9 @@ int wizard(const wchar_t* licenceFile, const wchar_t* textsFile) {
     if (run == nullptr) return 1;
     texts += L"== finish\n" + shownTexts(wizard);
     if (textsFile != nullptr && !writeUtf8(textsFile, texts)) return 1;
-    const bool checked = SendMessageW(run, BM_GETCHECK, 0, 0) == BST_CHECKED;
-    std::printf("finish page: offers to start the program, %s\n", checked ? "checked" : "NOT CHECKED");
-    press(wizard, kNext);
-    for (int i = 0; i < kTries && IsWindow(wizard); ++i) Sleep(100);
-    if (IsWindow(wizard)) {
-        std::puts("the installer did not end");
-        return 1;
-    }
-    return checked ? 0 : 1;
+    std::printf("finish page: offers to start the program, %s\n",
+                SendMessageW(run, BM_GETCHECK, 0, 0) == BST_CHECKED ? "checked" : "NOT CHECKED");
+    return finish(wizard, run);
 }
 
 bool isRadio(HWND w) {
@@ -244,14 +251,7 @@ int scope(const wchar_t* choice, const wchar_t* textsFile) {
     press(wizard, kNext);
     const HWND run = awaitPage(wizard, isCheckbox, "finish");
     if (run == nullptr) return 1;
-    const bool checked = SendMessageW(run, BM_GETCHECK, 0, 0) == BST_CHECKED;
-    press(wizard, kNext);
-    for (int i = 0; i < kTries && IsWindow(wizard); ++i) Sleep(100);
-    if (IsWindow(wizard)) {
-        std::puts("the installer did not end");
-        return 1;
-    }
-    return checked ? 0 : 1;
+    return finish(wizard, run);
 }
 
 // Waits for a dialog, a message box or the wizard, whose control ID is enabled; presses it
